@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct RuntimeConfig {
+    std::filesystem::path assetsDir;
+    std::filesystem::path dataDir;
+    std::optional<std::uint32_t> seed;
+    bool headless = true;
+};
+
+// Owns one run of the engine: the clock, the scenes, the task scheduler and the frame loop.
+// Only one runtime lives at a time; constructing one resets the process-wide engine services.
+class Runtime {
+public:
+    explicit Runtime(RuntimeConfig config);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* Current();
+
+    // Loads the first scene (by name, from the asset database) and makes it active.
+    // Returns false and logs a line when it cannot.
+    bool Start(std::string_view firstScene);
+
+    // Runs one frame with the given real time step, in the documented frame order.
+    void Tick(float realStep);
+
+    // A JSON summary of the state: frames, gameTime, activeScene, loadedScenes, errors,
+    // and whatever sections the layers above have contributed.
+    nlohmann::json Report() const;
+
+    const RuntimeConfig& Config() const { return config_; }
+
+private:
+    RuntimeConfig config_;
+};
+
+}  // namespace engine
