@@ -1,0 +1,85 @@
+#include "app/GameHost.h"
+
+#include <iostream>
+#include <system_error>
+
+#include "app/FramePacer.h"
+#include "app/HeadlessHost.h"
+#include "app/StopSignals.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kFirstScene = "GameSystem";
+
+engine::RuntimeConfig MakeRuntimeConfig(const LaunchOptions& options, const Host& host) {
+    engine::RuntimeConfig config;
+    config.assetsDir = options.assetsDir;
+    config.dataDir = options.dataDir;
+    config.seed = options.seed;
+    config.headless = host.Headless();
+    return config;
+}
+
+// The preference file and the services' logs go here; a run without it still plays.
+void EnsureDataDir(const std::filesystem::path& dataDir) {
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) {
+        engine::Log::Error("cannot create the data folder " + dataDir.string() + ": " +
+                           error.message());
+    }
+}
+
+bool FrameLimitReached(const LaunchOptions& options, std::int64_t framesRun) {
+    return options.frames && framesRun >= *options.frames;
+}
+
+void RunFrames(const LaunchOptions& options, Host& host, engine::Runtime& runtime) {
+    StopSignals stopSignals;
+    FramePacer pacer(options.dt);
+    std::int64_t framesRun = 0;
+    while (!FrameLimitReached(options, framesRun) && !stopSignals.Requested() &&
+           host.PumpEvents()) {
+        runtime.Tick(pacer.NextStep());
+        host.Present();
+        ++framesRun;
+        pacer.WaitForNextFrame();
+    }
+}
+
+void PrintReport(const engine::Runtime& runtime) {
+    std::cout << runtime.Report().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+              << std::endl;
+}
+
+}  // namespace
+
+int RunGame(const LaunchOptions& options, Host& host) {
+    EnsureDataDir(options.dataDir);
+    engine::Runtime runtime(MakeRuntimeConfig(options, host));
+    if (!runtime.Start(kFirstScene)) {
+        if (options.report) {
+            PrintReport(runtime);
+        }
+        return 1;
+    }
+    RunFrames(options, host, runtime);
+    if (options.report) {
+        PrintReport(runtime);
+    }
+    return 0;
+}
+
+int RunGame(const LaunchOptions& options) {
+    // There is no window host yet, so every run is headless.
+    if (!options.headless) {
+        engine::Log::Plain("no window yet; running headless");
+    }
+    HeadlessHost host;
+    return RunGame(options, host);
+}
+
+}  // namespace app

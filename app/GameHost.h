@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Host.h"
+#include "app/LaunchOptions.h"
+
+namespace app {
+
+// Runs the game as the options ask and gives the process's exit code: 0 after a run that ended
+// by frame count or by SIGINT/SIGTERM, 1 when the game could not start.
+int RunGame(const LaunchOptions& options);
+
+// The same, with the given surroundings.
+int RunGame(const LaunchOptions& options, Host& host);
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Host.h"
+
+namespace app {
+
+// No window and no input: the run ends by frame count or by a signal.
+class HeadlessHost final : public Host {
+  public:
+    bool Headless() const override { return true; }
+    bool PumpEvents() override { return true; }
+    void Present() override {}
+};
+
+}  // namespace app

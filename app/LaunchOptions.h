@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace app {
+
+// How orv-game was asked to run.
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<std::int64_t> frames;  // stop after this many frames; none: run until a signal
+    std::optional<float> dt;             // fixed real step per frame; none: measured, paced
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    std::optional<std::uint32_t> seed;
+    bool report = false;
+
+    bool operator==(const LaunchOptions&) const = default;
+};
+
+// The command line ends the process instead of running it: help (code 0, the help text) or an
+// error (code 2, one line ready for stderr).
+struct LaunchExit {
+    int exitCode = 0;
+    std::string message;
+};
+
+using LaunchParseResult = std::variant<LaunchOptions, LaunchExit>;
+
+// The folders used when the command line does not name them.
+struct LaunchDefaults {
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+
+    // The data folder from the environment and the assets folder compiled into the program.
+    static LaunchDefaults FromEnvironment();
+};
+
+inline constexpr int kUsageExitCode = 2;
+
+// $XDG_DATA_HOME/orv-game when that is an absolute path, else ~/.local/share/orv-game, else a
+// folder beside the working directory. Either argument may be null.
+std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home);
+
+// `args` excludes the program name.
+LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
+                                     const LaunchDefaults& defaults);
+LaunchParseResult ParseLaunchOptions(int argc, const char* const* argv);
+
+}  // namespace app
