@@ -46,11 +46,17 @@ void Log::Write(LogLevel level, std::string_view text, std::string_view context)
     }
 }
 
-int Log::ErrorCount() { return g_errorCount.load(std::memory_order_relaxed); }
+int Log::ErrorCount() {
+    return g_errorCount.load(std::memory_order_relaxed);
+}
 
-void Log::ResetCounters() { g_errorCount.store(0, std::memory_order_relaxed); }
+void Log::ResetCounters() {
+    g_errorCount.store(0, std::memory_order_relaxed);
+}
 
-void Log::SetEchoToStderr(bool echo) { g_echo.store(echo, std::memory_order_relaxed); }
+void Log::SetEchoToStderr(bool echo) {
+    g_echo.store(echo, std::memory_order_relaxed);
+}
 
 LogCapture::LogCapture() {
     std::lock_guard lock(LogMutex());
@@ -79,7 +85,9 @@ std::vector<LogLine> LogCapture::Errors() const {
     return errors;
 }
 
-int LogCapture::ErrorCount() const { return static_cast<int>(Errors().size()); }
+int LogCapture::ErrorCount() const {
+    return static_cast<int>(Errors().size());
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     std::lock_guard lock(LogMutex());
@@ -96,6 +104,8 @@ void LogCapture::Clear() {
     lines_.clear();
 }
 
-void LogCapture::Add(LogLine line) { lines_.push_back(std::move(line)); }
+void LogCapture::Add(LogLine line) {
+    lines_.push_back(std::move(line));
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct LogLine {
 // The engine log: plain and error lines, safe to write from any thread.
 // Lines go to standard error unless a capture is installed.
 class Log {
-public:
+  public:
     static void Plain(std::string_view text, std::string_view context = {});
     static void Error(std::string_view text, std::string_view context = {});
     static void Write(LogLevel level, std::string_view text, std::string_view context = {});
@@ -34,7 +34,7 @@ public:
 // Collects every line written while it lives; lines still reach stderr only when echo is on.
 // Captures nest: the innermost one receives the lines.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -46,7 +46,7 @@ public:
     bool Contains(std::string_view fragment) const;
     void Clear();
 
-private:
+  private:
     friend class Log;
     void Add(LogLine line);
     LogCapture* previous_ = nullptr;

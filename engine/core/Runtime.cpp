@@ -1,39 +1,114 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/async/MainThreadQueue.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/rx/FrameStreams.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 namespace {
 Runtime* g_current = nullptr;
+
+// Physics steps a single frame may run; beyond it the simulation slows rather than spirals.
+constexpr int kMaxPhysicsStepsPerFrame = 4;
+}  // namespace
+
+void ResetEngineState() {
+    SceneSystem::Reset();
+    Lifecycle::RunDeferredDestroys();
+    Lifecycle::Reset();
+    TaskScheduler::Reset();
+    MainThreadQueue::Reset();
+    FrameStreams::Reset();
+    AudioSystem::Instance().StopDevice();
+    AudioSystem::Instance().Reset();
+    AssetDatabase::Reset();
+    Layers::Reset();
+    Time::Reset();
+    Random::Reset();
 }
 
 Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
-    Time::Reset();
+    ResetEngineState();
     Log::ResetCounters();
+    if (config_.seed) {
+        Random::InitState(*config_.seed);
+    }
     g_current = this;
 }
 
 Runtime::~Runtime() {
+    ResetEngineState();
     if (g_current == this) {
         g_current = nullptr;
     }
 }
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current() {
+    return g_current;
+}
 
 bool Runtime::Start(std::string_view firstScene) {
-    (void)firstScene;
+    if (!AssetDatabase::SetRoot(config_.assetsDir)) {
+        return false;
+    }
+    StartAudio();
+    Scene* scene = AssetDatabase::LoadSceneNow(firstScene);
+    if (scene == nullptr) {
+        return false;
+    }
+    SceneSystem::SetActiveScene(*scene);
     return true;
 }
 
-void Runtime::Tick(float realStep) { Time::Advance(realStep); }
+void Runtime::StartAudio() {
+    AudioSystem::Instance().StartDevice(config_.headless);
+}
+
+void Runtime::Tick(float realStep) {
+    Time::Advance(realStep);
+    MainThreadQueue::Drain();
+
+    physicsTime_ += Time::DeltaTime();
+    const float fixedStep = Time::FixedDeltaTime();
+    for (int steps = 0; fixedStep > 0.0f && physicsTime_ >= fixedStep; ++steps) {
+        if (steps == kMaxPhysicsStepsPerFrame) {
+            physicsTime_ = 0.0f;
+            break;
+        }
+        Lifecycle::RunPhysicsStep();
+        physicsTime_ -= fixedStep;
+    }
+
+    Lifecycle::RunFirstFrames();
+    Lifecycle::RunUpdate();
+    FrameStreams::FireUpdate();
+    TaskScheduler::RunUpdatePhase();
+    Lifecycle::RunLateUpdate();
+
+    TaskScheduler::RunEndOfFramePhase();
+    Lifecycle::RunDeferredDestroys();
+    AudioSystem::Instance().Update(Time::UnscaledDeltaTime());
+}
 
 nlohmann::json Runtime::Report() const {
+    nlohmann::json loaded = nlohmann::json::array();
+    for (const Scene* scene : SceneSystem::LoadedScenes()) {
+        loaded.push_back(scene->Name());
+    }
+    const Scene* active = SceneSystem::ActiveScene();
     return nlohmann::json{{"frames", Time::FrameCount()},
                           {"gameTime", Time::GameTime()},
-                          {"activeScene", ""},
-                          {"loadedScenes", nlohmann::json::array()},
+                          {"activeScene", active != nullptr ? active->Name() : ""},
+                          {"loadedScenes", std::move(loaded)},
                           {"errors", Log::ErrorCount()}};
 }
 

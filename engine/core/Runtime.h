@@ -19,8 +19,11 @@ struct RuntimeConfig {
 
 // Owns one run of the engine: the clock, the scenes, the task scheduler and the frame loop.
 // Only one runtime lives at a time; constructing one resets the process-wide engine services.
+// Brings every process-wide engine service back to the state of a fresh run.
+void ResetEngineState();
+
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeConfig config);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -32,6 +35,9 @@ public:
     // Returns false and logs a line when it cannot.
     bool Start(std::string_view firstScene);
 
+    // Opens the sound device (the silent one when headless or when no device opens).
+    void StartAudio();
+
     // Runs one frame with the given real time step, in the documented frame order.
     void Tick(float realStep);
 
@@ -41,8 +47,9 @@ public:
 
     const RuntimeConfig& Config() const { return config_; }
 
-private:
+  private:
     RuntimeConfig config_;
+    float physicsTime_ = 0.0f;
 };
 
 }  // namespace engine

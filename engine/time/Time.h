@@ -7,7 +7,7 @@ namespace engine {
 // The frame clock. Game time is scaled by the time scale; real time is not.
 // Only the frame loop advances it; everything else reads it.
 class Time {
-public:
+  public:
     // Game-time step of the current frame (unscaled step x time scale), in seconds.
     static float DeltaTime() { return s_deltaTime; }
     // Real step of the current frame, after clamping to MaximumDeltaTime.
@@ -30,7 +30,7 @@ public:
     // Back to the state of a fresh run (time 0, scale 1, frame 0, default steps).
     static void Reset();
 
-private:
+  private:
     static inline float s_deltaTime = 0.0f;
     static inline float s_unscaledDeltaTime = 0.0f;
     static inline double s_gameTime = 0.0;

@@ -1,0 +1,89 @@
+#include "engine/core/Fields.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace detail {
+
+void ThrowFieldType(const Json& json, std::string_view expected) {
+    std::string shown = json.dump();
+    if (shown.size() > 40) {
+        shown = shown.substr(0, 37) + "...";
+    }
+    throw FieldError("expected " + std::string(expected) + ", found " + shown);
+}
+
+Json WriteObjectRef(const Object* object, WriteContext& context) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    if (const auto local = context.LocalIdOf(*object)) {
+        return Json{{"ref", *local}};
+    }
+    // Outside what is being written: keep pointing at the same live object.
+    return Json{{"live", Json::array({object->Id().index, object->Id().generation})}};
+}
+
+Object* ReadObjectRef(const Json& json, ReadContext& context) {
+    if (json.is_null()) {
+        return nullptr;
+    }
+    if (json.is_object()) {
+        if (const auto it = json.find("ref"); it != json.end() && it->is_number_integer()) {
+            Object* object = context.ResolveLocal(it->get<std::int64_t>());
+            if (object == nullptr) {
+                throw FieldError("no object or component with id " + it->dump());
+            }
+            return object;
+        }
+        if (const auto it = json.find("live");
+            it != json.end() && it->is_array() && it->size() == 2) {
+            // A live object that has gone since reads as an empty reference, like a Ref would.
+            return Object::Find(
+                ObjectId{(*it)[0].get<std::uint32_t>(), (*it)[1].get<std::uint32_t>()});
+        }
+    }
+    ThrowFieldType(json, "{\"ref\": id} or null");
+}
+
+}  // namespace detail
+
+void FieldCodec<Quaternion>::Read(const Json& json, Quaternion& value, ReadContext&) {
+    if (json.is_array() && json.size() == 3) {
+        float e[3];
+        detail::ReadFloats(json, e, "[x, y, z] in degrees");
+        value = EulerToQuaternion({e[0], e[1], e[2]});
+        return;
+    }
+    float q[4];
+    detail::ReadFloats(json, q, "Euler angles [x, y, z] or a quaternion [x, y, z, w]");
+    value = glm::normalize(Quaternion(q[3], q[0], q[1], q[2]));
+}
+
+void FieldCodec<Color>::Read(const Json& json, Color& value, ReadContext&) {
+    if (json.is_string()) {
+        const std::string text = json.get<std::string>();
+        const bool validLength = text.size() == 7 || text.size() == 9;
+        if (!validLength || text[0] != '#' ||
+            text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+            detail::ThrowFieldType(json, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        }
+        const auto channel = [&text](std::size_t at) {
+            return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) /
+                   255.0f;
+        };
+        value = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
+        return;
+    }
+    if (json.is_array() && json.size() == 3) {
+        float c[3];
+        detail::ReadFloats(json, c, "[r, g, b]");
+        value = {c[0], c[1], c[2], 1.0f};
+        return;
+    }
+    float c[4];
+    detail::ReadFloats(json, c, "[r, g, b, a]");
+    value = {c[0], c[1], c[2], c[3]};
+}
+
+}  // namespace engine

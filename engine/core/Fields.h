@@ -1,0 +1,332 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// A field value that cannot be read; the loader adds the file, object and field to it.
+class FieldError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// What a reader needs to turn the references of a file into objects.
+class ReadContext {
+  public:
+    virtual ~ReadContext() = default;
+    // {"ref": id} inside the same file or template; null when no such id exists.
+    virtual Object* ResolveLocal(std::int64_t id) = 0;
+};
+
+// What a writer needs to turn references into ids of the file being written.
+class WriteContext {
+  public:
+    virtual ~WriteContext() = default;
+    // The file-local id of an object that is part of what is being written, if it is.
+    virtual std::optional<std::int64_t> LocalIdOf(const Object& object) = 0;
+};
+
+// Walks a component's editor-set fields. One visitor reads them from JSON, another writes
+// them to JSON; cloning is a write followed by a read with the references remapped.
+class FieldVisitor {
+  public:
+    FieldVisitor(const Json& source, ReadContext& context)
+        : readSource_(&source), readContext_(&context) {}
+    FieldVisitor(Json& target, WriteContext& context)
+        : writeTarget_(&target), writeContext_(&context) {}
+
+    bool IsReading() const { return readSource_ != nullptr; }
+
+    template <class T>
+    void operator()(std::string_view name, T& value);
+
+    ReadContext& Reader() const { return *readContext_; }
+    WriteContext& Writer() const { return *writeContext_; }
+
+  private:
+    const Json* readSource_ = nullptr;
+    ReadContext* readContext_ = nullptr;
+    Json* writeTarget_ = nullptr;
+    WriteContext* writeContext_ = nullptr;
+};
+
+// How one kind of value is read and written. Specialise it beside a type of your own.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+template <class T>
+concept HasFields = requires(T& value, FieldVisitor& visitor) {
+    value.Fields(visitor);
+};
+
+namespace detail {
+[[noreturn]] void ThrowFieldType(const Json& json, std::string_view expected);
+Json WriteObjectRef(const Object* object, WriteContext& context);
+Object* ReadObjectRef(const Json& json, ReadContext& context);
+template <std::size_t N>
+void ReadFloats(const Json& json, float (&out)[N], std::string_view what) {
+    if (!json.is_array() || json.size() != N) {
+        ThrowFieldType(json, what);
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!json[i].is_number()) {
+            ThrowFieldType(json, what);
+        }
+        out[i] = json[i].get<float>();
+    }
+}
+}  // namespace detail
+
+template <class T>
+void FieldVisitor::operator()(std::string_view name, T& value) {
+    if (readSource_ != nullptr) {
+        const auto it = readSource_->find(name);
+        if (it == readSource_->end()) {
+            return;  // absent fields keep their defaults
+        }
+        try {
+            FieldCodec<T>::Read(*it, value, *readContext_);
+        } catch (const FieldError& error) {
+            throw FieldError(std::string(name) + ": " + error.what());
+        }
+    } else {
+        (*writeTarget_)[std::string(name)] = FieldCodec<T>::Write(value, *writeContext_);
+    }
+}
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const Json& json, bool& value, ReadContext&) {
+        if (!json.is_boolean()) {
+            detail::ThrowFieldType(json, "true or false");
+        }
+        value = json.get<bool>();
+    }
+    static Json Write(bool value, WriteContext&) { return value; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const Json& json, T& value, ReadContext&) {
+        if (!json.is_number_integer()) {
+            detail::ThrowFieldType(json, "a whole number");
+        }
+        value = json.get<T>();
+    }
+    static Json Write(T value, WriteContext&) { return value; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void Read(const Json& json, T& value, ReadContext&) {
+        if (!json.is_number()) {
+            detail::ThrowFieldType(json, "a number");
+        }
+        value = json.get<T>();
+    }
+    static Json Write(T value, WriteContext&) { return value; }
+};
+
+// Enums are stored as their underlying number.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static void Read(const Json& json, T& value, ReadContext&) {
+        if (!json.is_number_integer()) {
+            detail::ThrowFieldType(json, "a whole number");
+        }
+        value = static_cast<T>(json.get<std::underlying_type_t<T>>());
+    }
+    static Json Write(T value, WriteContext&) {
+        return static_cast<std::underlying_type_t<T>>(value);
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const Json& json, std::string& value, ReadContext&) {
+        if (json.is_null()) {
+            value.clear();
+            return;
+        }
+        if (!json.is_string()) {
+            detail::ThrowFieldType(json, "a text");
+        }
+        value = json.get<std::string>();
+    }
+    static Json Write(const std::string& value, WriteContext&) { return value; }
+};
+
+template <>
+struct FieldCodec<Vector2> {
+    static void Read(const Json& json, Vector2& value, ReadContext&) {
+        float v[2];
+        detail::ReadFloats(json, v, "[x, y]");
+        value = {v[0], v[1]};
+    }
+    static Json Write(Vector2 value, WriteContext&) { return Json::array({value.x, value.y}); }
+};
+
+template <>
+struct FieldCodec<Vector3> {
+    static void Read(const Json& json, Vector3& value, ReadContext&) {
+        float v[3];
+        detail::ReadFloats(json, v, "[x, y, z]");
+        value = {v[0], v[1], v[2]};
+    }
+    static Json Write(Vector3 value, WriteContext&) {
+        return Json::array({value.x, value.y, value.z});
+    }
+};
+
+template <>
+struct FieldCodec<Vector4> {
+    static void Read(const Json& json, Vector4& value, ReadContext&) {
+        float v[4];
+        detail::ReadFloats(json, v, "[x, y, z, w]");
+        value = {v[0], v[1], v[2], v[3]};
+    }
+    static Json Write(Vector4 value, WriteContext&) {
+        return Json::array({value.x, value.y, value.z, value.w});
+    }
+};
+
+// Three numbers are Euler angles in degrees; four are the quaternion's x, y, z, w.
+template <>
+struct FieldCodec<Quaternion> {
+    static void Read(const Json& json, Quaternion& value, ReadContext&);
+    static Json Write(Quaternion value, WriteContext&) {
+        return Json::array({value.x, value.y, value.z, value.w});
+    }
+};
+
+// [r, g, b] or [r, g, b, a], each 0..1, or a "#RRGGBB" / "#RRGGBBAA" text.
+template <>
+struct FieldCodec<Color> {
+    static void Read(const Json& json, Color& value, ReadContext&);
+    static Json Write(Color value, WriteContext&) {
+        return Json::array({value.r, value.g, value.b, value.a});
+    }
+};
+
+// [x, y, width, height]
+template <>
+struct FieldCodec<Rect> {
+    static void Read(const Json& json, Rect& value, ReadContext&) {
+        float v[4];
+        detail::ReadFloats(json, v, "[x, y, width, height]");
+        value = {v[0], v[1], v[2], v[3]};
+    }
+    static Json Write(Rect value, WriteContext&) {
+        return Json::array({value.x, value.y, value.width, value.height});
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const Json& json, std::vector<T>& value, ReadContext& context) {
+        if (!json.is_array()) {
+            detail::ThrowFieldType(json, "a list");
+        }
+        std::vector<T> items(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            try {
+                FieldCodec<T>::Read(json[i], items[i], context);
+            } catch (const FieldError& error) {
+                throw FieldError("[" + std::to_string(i) + "]: " + error.what());
+            }
+        }
+        value = std::move(items);
+    }
+    static Json Write(const std::vector<T>& value, WriteContext& context) {
+        Json items = Json::array();
+        for (const T& item : value) {
+            items.push_back(FieldCodec<T>::Write(item, context));
+        }
+        return items;
+    }
+};
+
+// A plain struct that lists its own fields.
+template <HasFields T>
+struct FieldCodec<T> {
+    static void Read(const Json& json, T& value, ReadContext& context) {
+        if (!json.is_object()) {
+            detail::ThrowFieldType(json, "an object");
+        }
+        FieldVisitor visitor(json, context);
+        value.Fields(visitor);
+    }
+    static Json Write(T& value, WriteContext& context) {
+        Json fields = Json::object();
+        FieldVisitor visitor(fields, context);
+        value.Fields(visitor);
+        return fields;
+    }
+    static Json Write(const T& value, WriteContext& context) {
+        return Write(const_cast<T&>(value), context);
+    }
+};
+
+// {"ref": id} names an object or a component of the same file; a component reference given
+// an object id takes that object's first component of the type. null is an empty reference.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(const Json& json, Ref<T>& value, ReadContext& context) {
+        Object* object = detail::ReadObjectRef(json, context);
+        if (object == nullptr) {
+            value = nullptr;
+            return;
+        }
+        T* typed = Cast(*object);
+        if (typed == nullptr) {
+            throw FieldError("the referenced object is not a " + std::string(TypeLabel()));
+        }
+        value = typed;
+    }
+    static Json Write(const Ref<T>& value, WriteContext& context) {
+        return detail::WriteObjectRef(value.Get(), context);
+    }
+
+  private:
+    static T* Cast(Object& object) {
+        if (auto* typed = dynamic_cast<T*>(&object)) {
+            return typed;
+        }
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+                return sceneObject->GetComponent<T>();
+            }
+        }
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            if (auto* component = dynamic_cast<Component*>(&object)) {
+                return &component->Owner();
+            }
+        }
+        return nullptr;
+    }
+    static std::string_view TypeLabel() {
+        if constexpr (requires { T::kTypeName; }) {
+            return T::kTypeName;
+        } else {
+            return "scene object";
+        }
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,303 @@
+#include "engine/core/Lifecycle.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+struct LifecycleState {
+    std::vector<Component*> live;  // holes (null) are compacted once no pass is iterating
+    bool liveHasHoles = false;
+    int iterating = 0;
+    std::vector<Ref<Component>> firstFramePending;
+    std::vector<Ref<Component>> firstFrameWork;
+    std::vector<ObjectId> destroyQueue;
+    std::vector<ObjectId> destroyWork;
+};
+
+LifecycleState& State() {
+    static LifecycleState state;
+    return state;
+}
+
+// A hook's error stays inside the component: it is logged and the frame goes on.
+template <class Hook>
+void Guarded(Component& component, const char* hookName, Hook&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& error) {
+        Log::Error(std::string(component.TypeName()) + "." + hookName + ": " + error.what(),
+                   component.Owner().Name());
+    }
+}
+
+bool IsTransform(const Component& component) {
+    return &component == &component.Owner().GetTransform();
+}
+
+class IterationScope {
+  public:
+    IterationScope() { ++State().iterating; }
+    ~IterationScope() { --State().iterating; }
+};
+
+}  // namespace
+
+void Lifecycle::SetLive(Component& component, bool live) {
+    LifecycleState& state = State();
+    component.live_ = live;
+    if (live) {
+        if (!IsTransform(component)) {
+            component.liveIndex_ = state.live.size();
+            state.live.push_back(&component);
+            if (!component.started_) {
+                state.firstFramePending.emplace_back(&component);
+            }
+        }
+        Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+    } else {
+        if (!IsTransform(component)) {
+            state.live[component.liveIndex_] = nullptr;
+            state.liveHasHoles = true;
+        }
+        Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+    Compact();
+}
+
+void Lifecycle::RefreshComponent(Component& component) {
+    const SceneObject& owner = component.Owner();
+    if (!owner.activeInHierarchy_ || component.destroying_) {
+        if (component.live_) {
+            SetLive(component, false);
+        }
+        return;
+    }
+    if (!component.created_) {
+        component.created_ = true;
+        Guarded(component, "OnCreate", [&] { component.OnCreate(); });
+        if (!owner.activeInHierarchy_ || component.destroying_) {
+            return;  // the creation hook deactivated or destroyed its own object
+        }
+    }
+    const bool shouldLive = component.enabled_;
+    if (shouldLive != component.live_) {
+        SetLive(component, shouldLive);
+    }
+}
+
+void Lifecycle::Refresh(SceneObject& object) {
+    const Transform* parent = object.GetTransform().Parent();
+    const bool parentActive = parent == nullptr || parent->Owner().activeInHierarchy_;
+    const Scene* scene = object.GetScene();
+    object.activeInHierarchy_ =
+        object.activeSelf_ && parentActive && scene != nullptr && scene->IsLoaded();
+
+    // Indices, not iterators: hooks may add components or children while this runs.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        RefreshComponent(*object.components_[i]);
+    }
+    const auto& children = object.GetTransform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Refresh(children[i]->Owner());
+    }
+}
+
+void Lifecycle::RunFirstFrames() {
+    LifecycleState& state = State();
+    state.firstFrameWork.swap(state.firstFramePending);
+    for (const Ref<Component>& ref : state.firstFrameWork) {
+        Component* component = ref.Get();
+        if (component == nullptr || !component->live_ || component->started_) {
+            continue;
+        }
+        component->started_ = true;
+        Guarded(*component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
+    }
+    state.firstFrameWork.clear();
+}
+
+namespace {
+template <class Call>
+void ForEachStarted(const char* hookName, Call&& call) {
+    LifecycleState& state = State();
+    {
+        IterationScope scope;
+        for (std::size_t i = 0; i < state.live.size(); ++i) {
+            Component* component = state.live[i];
+            if (component != nullptr && component->IsLive() && component->HasStarted()) {
+                Guarded(*component, hookName, [&] { call(*component); });
+            }
+        }
+    }
+}
+}  // namespace
+
+void Lifecycle::RunPhysicsStep() {
+    ForEachStarted("OnPhysicsStep", [](Component& c) { c.OnPhysicsStep(); });
+    Compact();
+}
+
+void Lifecycle::RunUpdate() {
+    ForEachStarted("OnUpdate", [](Component& c) { c.OnUpdate(); });
+    Compact();
+}
+
+void Lifecycle::RunLateUpdate() {
+    ForEachStarted("OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
+    Compact();
+}
+
+void Lifecycle::Compact() {
+    LifecycleState& state = State();
+    if (!state.liveHasHoles || state.iterating > 0) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (Component* component : state.live) {
+        if (component != nullptr) {
+            component->liveIndex_ = kept;
+            state.live[kept++] = component;
+        }
+    }
+    state.live.resize(kept);
+    state.liveHasHoles = false;
+}
+
+void Lifecycle::RequestDestroy(SceneObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    object.destroying_ = true;
+    State().destroyQueue.push_back(object.Id());
+}
+
+void Lifecycle::RequestDestroy(Component& component) {
+    if (component.destroying_ || component.Owner().destroying_) {
+        return;
+    }
+    if (IsTransform(component)) {
+        Log::Error("a transform cannot be destroyed without its object", component.Owner().Name());
+        return;
+    }
+    component.destroying_ = true;
+    State().destroyQueue.push_back(component.Id());
+}
+
+void Lifecycle::RunDeferredDestroys() {
+    LifecycleState& state = State();
+    // Destroy hooks may destroy more; those go in this same pass.
+    while (!state.destroyQueue.empty()) {
+        state.destroyWork.swap(state.destroyQueue);
+        for (ObjectId id : state.destroyWork) {
+            Object* object = Object::Find(id);
+            if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+                DestroyNow(*sceneObject);
+            } else if (auto* component = dynamic_cast<Component*>(object)) {
+                DestroyNow(*component);
+            }
+        }
+        state.destroyWork.clear();
+    }
+    SceneSystem::CompactAll();
+}
+
+void Lifecycle::CollectTree(SceneObject& object, std::vector<SceneObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.GetTransform().Children()) {
+        CollectTree(child->Owner(), out);
+    }
+}
+
+void Lifecycle::EndComponent(Component& component) {
+    if (component.created_) {
+        component.created_ = false;
+        Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+    component.destroySource_.Cancel();
+    component.disposables_.Dispose();
+}
+
+void Lifecycle::DestroyNow(SceneObject& root) {
+    std::vector<SceneObject*> tree;
+    CollectTree(root, tree);
+    for (SceneObject* object : tree) {
+        object->destroying_ = true;
+    }
+    for (SceneObject* object : tree) {
+        object->activeInHierarchy_ = false;
+        for (const auto& component : object->components_) {
+            if (component->live_) {
+                SetLive(*component, false);
+            }
+        }
+    }
+    for (SceneObject* object : tree) {
+        for (const auto& component : object->components_) {
+            EndComponent(*component);
+        }
+        object->destroySource_.Cancel();
+    }
+    root.GetTransform().DetachFromParent();
+    // Children first, so that no object outlives the memory of its parent.
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        SceneObject* object = *it;
+        if (Scene* scene = object->GetScene()) {
+            scene->Delete(*object);
+        } else {
+            delete object;
+        }
+    }
+}
+
+void Lifecycle::DestroyNow(Component& component) {
+    if (IsTransform(component)) {
+        return;
+    }
+    component.destroying_ = true;
+    if (component.live_) {
+        SetLive(component, false);
+    }
+    EndComponent(component);
+    auto& owned = component.Owner().components_;
+    std::erase_if(owned, [&component](const auto& c) { return c.get() == &component; });
+}
+
+std::size_t Lifecycle::LiveCount() {
+    std::size_t count = 0;
+    for (const Component* component : State().live) {
+        count += component != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+void Lifecycle::Reset() {
+    LifecycleState& state = State();
+    state.live.clear();
+    state.liveHasHoles = false;
+    state.firstFramePending.clear();
+    state.firstFrameWork.clear();
+    state.destroyQueue.clear();
+    state.destroyWork.clear();
+}
+
+void Destroy(SceneObject* object) {
+    if (object != nullptr) {
+        Lifecycle::RequestDestroy(*object);
+    }
+}
+
+void Destroy(Component* component) {
+    if (component != nullptr) {
+        Lifecycle::RequestDestroy(*component);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::SceneObject;
+using ::testing::ElementsAre;
+
+std::vector<std::string> g_calls;
+
+// Writes every hook call as "<label>.<hook>".
+class Recorder : public engine::Behaviour {
+    ORV_COMPONENT(Recorder)
+
+  public:
+    explicit Recorder(std::string label = "r") : label_(std::move(label)) {}
+    std::function<void(Recorder&)> onCreate;
+    std::function<void(Recorder&)> onUpdate;
+
+  protected:
+    void OnCreate() override {
+        Note("create");
+        if (onCreate) {
+            onCreate(*this);
+        }
+    }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnUpdate() override {
+        Note("update");
+        if (onUpdate) {
+            onUpdate(*this);
+        }
+    }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+  private:
+    void Note(const char* hook) { g_calls.push_back(label_ + "." + hook); }
+    std::string label_;
+};
+
+class LifecycleOrder : public testsupport::EngineTest {
+  protected:
+    LifecycleOrder() { g_calls.clear(); }
+};
+
+TEST_F(LifecycleOrder, CreationAndEnableRunInsideAddFirstFrameBeforeTheFirstUpdate) {
+    SceneObject& object = Create("a");
+    object.AddComponent<Recorder>("a");
+    EXPECT_THAT(g_calls, ElementsAre("a.create", "a.enable"));
+    Frame();
+    EXPECT_THAT(g_calls, ElementsAre("a.create", "a.enable", "a.first", "a.update", "a.late"));
+}
+
+TEST_F(LifecycleOrder, AllFirstFrameHooksOfAFrameRunBeforeAnyUpdate) {
+    Create("a").AddComponent<Recorder>("a");
+    Create("b").AddComponent<Recorder>("b");
+    g_calls.clear();
+    Frame();
+    EXPECT_THAT(g_calls,
+                ElementsAre("a.first", "b.first", "a.update", "b.update", "a.late", "b.late"));
+}
+
+TEST_F(LifecycleOrder, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
+    Recorder& spawner = Create("a").AddComponent<Recorder>("a");
+    bool spawned = false;
+    spawner.onUpdate = [&](Recorder&) {
+        if (!spawned) {
+            spawned = true;
+            Create("b").AddComponent<Recorder>("b");
+        }
+    };
+    Frame();
+    EXPECT_THAT(g_calls, ElementsAre("a.create", "a.enable", "a.first", "a.update", "b.create",
+                                     "b.enable", "a.late"));
+    g_calls.clear();
+    Frame();
+    EXPECT_THAT(g_calls, ElementsAre("b.first", "a.update", "b.update", "a.late", "b.late"));
+}
+
+TEST_F(LifecycleOrder, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
+    SceneObject& parent = Create("p");
+    parent.AddComponent<Recorder>("p");
+    SceneObject& child = Create("c");
+    child.AddComponent<Recorder>("c");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    engine::Ref<SceneObject> childRef(child);
+    Frame();
+    g_calls.clear();
+
+    parent.GetComponent<Recorder>()->onUpdate = [&](Recorder&) { engine::Destroy(&parent); };
+    Frame();
+    EXPECT_THAT(g_calls, ElementsAre("p.update", "c.update", "p.late", "c.late", "p.disable",
+                                     "c.disable", "p.destroy", "c.destroy"));
+    EXPECT_EQ(childRef.Get(), nullptr);
+}
+
+TEST_F(LifecycleOrder, InactiveObjectIsCreatedOnlyWhenFirstActivated) {
+    SceneObject& object = Create("a");
+    object.SetActive(false);
+    object.AddComponent<Recorder>("a");
+    Frame();
+    EXPECT_TRUE(g_calls.empty());
+    object.SetActive(true);
+    EXPECT_THAT(g_calls, ElementsAre("a.create", "a.enable"));
+    object.SetActive(false);
+    EXPECT_THAT(g_calls, ElementsAre("a.create", "a.enable", "a.disable"));
+}
+
+TEST_F(LifecycleOrder, DeactivatingItselfInsideCreationSkipsEnable) {
+    SceneObject& object = Create("a");
+    object.SetActive(false);
+    Recorder& recorder = object.AddComponent<Recorder>("a");
+    recorder.onCreate = [](Recorder& self) { self.Owner().SetActive(false); };
+    object.SetActive(true);
+    EXPECT_THAT(g_calls, ElementsAre("a.create"));
+    EXPECT_FALSE(object.ActiveInHierarchy());
+}
+
+TEST_F(LifecycleOrder, DisabledComponentGetsNoFrameHooksButChildOfInactiveParentNothingAtAll) {
+    Recorder& disabled = Create("a").AddComponent<Recorder>("a");
+    disabled.SetEnabled(false);
+    SceneObject& parent = Create("p");
+    parent.SetActive(false);
+    SceneObject& child = Create("c");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    child.AddComponent<Recorder>("c");
+    g_calls.clear();
+    Frame();
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+TEST_F(LifecycleOrder, ErrorInAHookIsLoggedAndTheFrameGoesOn) {
+    engine::LogCapture capture;
+    Recorder& failing = Create("a").AddComponent<Recorder>("a");
+    failing.onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    Create("b").AddComponent<Recorder>("b");
+    Frame();
+    EXPECT_EQ(capture.ErrorCount(), 1);
+    EXPECT_TRUE(capture.Contains("Recorder.OnUpdate: boom"));
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "b.update"), 1);
+}
+
+using RefLifetime = testsupport::EngineTest;
+
+TEST_F(RefLifetime, ReadsNullOnceDestroyedNotBefore) {
+    SceneObject& object = Create("a");
+    Recorder& recorder = object.AddComponent<Recorder>();
+    engine::Ref<SceneObject> objectRef(object);
+    engine::Ref<Recorder> componentRef(recorder);
+    engine::Destroy(&object);
+    EXPECT_EQ(objectRef.Get(), &object) << "destroy waits for the end of the frame";
+    Frame();
+    EXPECT_EQ(objectRef.Get(), nullptr);
+    EXPECT_EQ(componentRef.Get(), nullptr);
+    EXPECT_FALSE(componentRef.IsUnset());
+}
+
+TEST_F(RefLifetime, ReadsNullOnceItsSceneIsUnloaded) {
+    engine::Scene& other = engine::SceneSystem::CreateScene("Other");
+    SceneObject& object = other.CreateObject("a");
+    engine::Ref<SceneObject> ref(object);
+    engine::Ref<engine::Scene> sceneRef(other);
+    engine::SceneSystem::UnloadScene(other);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(sceneRef.Get(), nullptr);
+}
+
+TEST_F(RefLifetime, ASlotReusedByANewObjectDoesNotRevive) {
+    engine::Ref<SceneObject> stale(&Create("old"));
+    engine::Destroy(stale.Get());
+    Frame();
+    SceneObject& fresh = Create("new");
+    EXPECT_EQ(stale.Get(), nullptr);
+    EXPECT_NE(stale.Id(), fresh.Id());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Math.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Vector3;
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f)
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ")";
+}
+
+struct EulerCase {
+    Vector3 euler;
+    Vector3 forward;  // where +Z ends up
+};
+
+class EulerConvention : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerConvention, TurnsForwardAndRoundTrips) {
+    const engine::Quaternion q = engine::EulerToQuaternion(GetParam().euler);
+    ExpectNear(q * engine::kForward, GetParam().forward);
+    const Vector3 back = engine::QuaternionToEuler(q);
+    const engine::Quaternion again = engine::EulerToQuaternion(back);
+    EXPECT_NEAR(std::abs(glm::dot(q, again)), 1.0f, 1e-5f);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_GE(back[axis], 0.0f);
+        EXPECT_LT(back[axis], 360.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transform, EulerConvention,
+                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}},
+                                           EulerCase{{0, 90, 0}, {1, 0, 0}},
+                                           EulerCase{{0, -90, 0}, {-1, 0, 0}},
+                                           EulerCase{{90, 0, 0}, {0, -1, 0}},
+                                           EulerCase{{0, 0, 90}, {0, 0, 1}},
+                                           EulerCase{{30, 45, 60}, {0.6124f, -0.5f, 0.6124f}},
+                                           EulerCase{{90, 30, 0}, {0, -1, 0}}));
+
+using TransformHierarchy = testsupport::EngineTest;
+
+TEST_F(TransformHierarchy, WorldPlacementFollowsTheParentChain) {
+    engine::Transform& parent = Create("p").GetTransform();
+    engine::Transform& child = Create("c").GetTransform();
+    parent.SetPosition({1, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    child.SetParent(&parent, false);
+    child.SetLocalPosition({0, 0, 1});
+    ExpectNear(child.Position(), {3, 0, 0});
+    ExpectNear(child.Forward(), {1, 0, 0});
+    ExpectNear(parent.InverseTransformPoint(child.Position()), {0, 0, 1});
+
+    child.SetParent(nullptr, true);
+    ExpectNear(child.Position(), {3, 0, 0});
+    ExpectNear(child.LocalScale(), {2, 2, 2});
+}
+
+TEST_F(TransformHierarchy, RefusesACycleAndGivesNullForAChildOutOfRange) {
+    engine::Transform& a = Create("a").GetTransform();
+    engine::Transform& b = Create("b").GetTransform();
+    ASSERT_TRUE(b.SetParent(&a));
+    EXPECT_FALSE(a.SetParent(&b));
+    EXPECT_EQ(a.GetChild(0), &b);
+    EXPECT_EQ(a.GetChild(1), nullptr);
+}
+
+TEST(LayersByName, UnknownNameGivesMinusOne) {
+    engine::Layers::SetNames({"Default", "", "Player", "Trash"});
+    EXPECT_EQ(engine::Layers::NameToLayer("Player"), 2);
+    EXPECT_EQ(engine::Layers::NameToLayer("Trash"), 3);
+    EXPECT_EQ(engine::Layers::NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(engine::Layers::NameToLayer(""), -1);
+    EXPECT_EQ(engine::Layers::LayerToName(40), "");
+    engine::Layers::Reset();
+}
+
+}  // namespace
