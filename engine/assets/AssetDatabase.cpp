@@ -3,6 +3,8 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/Instantiate.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFile.h"
 #include "engine/core/Scene.h"
@@ -102,27 +104,112 @@ std::vector<std::string> AssetDatabase::SceneNames() {
     return names;
 }
 
-Scene* AssetDatabase::LoadSceneNow(std::string_view name) {
+namespace {
+
+// Builds a scene from its file; on failure gives null and says why.
+Scene* LoadScene(std::string_view name, std::string& error) {
     const Index& index = TheIndex();
     const auto it = index.scenes.find(name);
     if (it == index.scenes.end()) {
-        Log::Error("no scene named \"" + std::string(name) + "\" in " + index.root.string());
+        error = "no scene named \"" + std::string(name) + "\" in " + index.root.string();
         return nullptr;
     }
-    std::string error;
     const auto document = ParseFile(it->second, error);
     if (!document) {
-        Log::Error("cannot load scene: " + error);
+        error = "cannot load scene: " + error;
         return nullptr;
     }
     BuiltObjects built = BuildObjects(*document, RelativeName(it->second));
     if (!built.Ok()) {
-        Log::Error("cannot load scene: " + built.error);
+        error = "cannot load scene: " + built.error;
         return nullptr;
     }
     Scene& scene = SceneSystem::CreateScene(std::string(name));
     PlaceBuiltObjects(std::move(built), scene);
     return &scene;
+}
+
+}  // namespace
+
+Scene* AssetDatabase::LoadSceneNow(std::string_view name) {
+    std::string error;
+    Scene* scene = LoadScene(name, error);
+    if (scene == nullptr) {
+        Log::Error(error);
+    }
+    return scene;
+}
+
+AsyncOperation<Scene*> AssetDatabase::LoadSceneAsync(std::string_view name) {
+    std::string error;
+    Scene* scene = LoadScene(name, error);
+    return scene != nullptr ? AsyncOperation<Scene*>::Completed(scene)
+                            : AsyncOperation<Scene*>::Failed(error);
+}
+
+AsyncOperation<bool> AssetDatabase::UnloadSceneAsync(Scene& scene) {
+    if (!scene.IsLoaded()) {
+        return AsyncOperation<bool>::Failed("scene \"" + scene.Name() + "\" is not loaded");
+    }
+    TaskCompletionSource<bool> done;
+    const Ref<Scene> target(scene);
+    SceneSystem::BeginUnload(scene, [done]() mutable { done.TrySetResult(true); });
+    return AsyncOperation<bool>(done, [target] {
+        if (Scene* pending = target.Get()) {
+            SceneSystem::FinishUnload(*pending);
+        }
+    });
+}
+
+AsyncOperation<std::shared_ptr<const Template>> AssetDatabase::LoadTemplateAsync(
+    std::string_view guid) {
+    auto loaded = FindTemplate(guid);
+    if (loaded == nullptr) {
+        return AsyncOperation<std::shared_ptr<const Template>>::Failed("no template with GUID " +
+                                                                       std::string(guid));
+    }
+    return AsyncOperation<std::shared_ptr<const Template>>::Completed(std::move(loaded));
+}
+
+AsyncOperation<SceneObject*> AssetDatabase::InstantiateAsync(std::string_view guid,
+                                                             Transform* parent,
+                                                             bool worldPositionStays) {
+    const auto source = FindTemplate(guid);
+    if (source == nullptr) {
+        return AsyncOperation<SceneObject*>::Failed("no template with GUID " + std::string(guid));
+    }
+    SceneObject* instance = nullptr;
+    if (parent == nullptr) {
+        instance = Instantiate(*source);
+    } else if (worldPositionStays) {
+        // The template's placement is taken as a world placement, kept under the parent.
+        instance = Instantiate(*source);
+        if (instance != nullptr) {
+            instance->GetTransform().SetParent(parent, true);
+        }
+    } else {
+        instance = Instantiate(*source, *parent);
+    }
+    return instance != nullptr
+               ? AsyncOperation<SceneObject*>::Completed(instance)
+               : AsyncOperation<SceneObject*>::Failed("cannot instantiate " + source->sourceName);
+}
+
+AsyncOperation<SceneObject*> AssetDatabase::InstantiateAsync(std::string_view guid,
+                                                             Vector3 position, Quaternion rotation,
+                                                             Transform* parent) {
+    const auto source = FindTemplate(guid);
+    if (source == nullptr) {
+        return AsyncOperation<SceneObject*>::Failed("no template with GUID " + std::string(guid));
+    }
+    SceneObject* instance = Instantiate(*source, position, rotation, parent);
+    return instance != nullptr
+               ? AsyncOperation<SceneObject*>::Completed(instance)
+               : AsyncOperation<SceneObject*>::Failed("cannot instantiate " + source->sourceName);
+}
+
+void AssetDatabase::ReleaseInstance(SceneObject* instance) {
+    Destroy(instance);
 }
 
 std::shared_ptr<const Template> AssetDatabase::FindTemplate(std::string_view guid) {

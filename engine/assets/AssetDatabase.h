@@ -7,12 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AsyncOperation.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Math.h"
 #include "engine/core/Template.h"
 
 namespace engine {
 
 class Scene;
+class SceneObject;
+class Transform;
 
 // Finds the project's data under one assets folder:
 //   scenes     scenes/<Name>.scene.json            by name
@@ -30,6 +34,20 @@ class AssetDatabase {
     // Null, with one error line naming the file and what is wrong, when it cannot; a broken
     // file loads nothing.
     static Scene* LoadSceneNow(std::string_view name);
+
+    // The same as awaitable operations. A failure ends the operation with an AssetError.
+    // Loading is done within the call; unloading takes effect at the end of the frame, so
+    // that no component of the scene is deleted while one of its hooks is running.
+    static AsyncOperation<Scene*> LoadSceneAsync(std::string_view name);
+    static AsyncOperation<bool> UnloadSceneAsync(Scene& scene);
+    static AsyncOperation<std::shared_ptr<const Template>> LoadTemplateAsync(std::string_view guid);
+    // An instance of a template under a parent (null: a root of the active scene).
+    static AsyncOperation<SceneObject*> InstantiateAsync(std::string_view guid, Transform* parent,
+                                                         bool worldPositionStays = false);
+    static AsyncOperation<SceneObject*> InstantiateAsync(std::string_view guid, Vector3 position,
+                                                         Quaternion rotation, Transform* parent);
+    // Destroys an instance made by InstantiateAsync.
+    static void ReleaseInstance(SceneObject* instance);
 
     // Null for an unknown GUID or a broken file (one error line).
     static std::shared_ptr<const Template> FindTemplate(std::string_view guid);

@@ -96,6 +96,7 @@ void Runtime::Tick(float realStep) {
 
     TaskScheduler::RunEndOfFramePhase();
     Lifecycle::RunDeferredDestroys();
+    SceneSystem::FinishPendingUnloads();
     AudioSystem::Instance().Update(Time::UnscaledDeltaTime());
 }
 

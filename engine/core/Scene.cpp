@@ -89,16 +89,49 @@ Scene& SceneSystem::CreateScene(std::string name) {
     return created;
 }
 
-void SceneSystem::UnloadScene(Scene& scene) {
+void SceneSystem::Deactivate(Scene& scene) {
     scene.loaded_ = false;
+    if (s_active.Get() == &scene) {
+        const auto loaded = LoadedScenes();
+        s_active = loaded.empty() ? nullptr : loaded.front();
+    }
+}
+
+void SceneSystem::UnloadScene(Scene& scene) {
+    Deactivate(scene);
     for (SceneObject* root : scene.RootObjects()) {
         Lifecycle::DestroyNow(*root);
     }
-    auto& scenes = Scenes();
-    const bool wasActive = s_active.Get() == &scene;
-    std::erase_if(scenes, [&scene](const auto& owned) { return owned.get() == &scene; });
-    if (wasActive) {
-        s_active = scenes.empty() ? nullptr : scenes.front().get();
+    std::function<void()> onUnloaded = std::move(scene.onUnloaded_);
+    std::erase_if(Scenes(), [&scene](const auto& owned) { return owned.get() == &scene; });
+    if (onUnloaded) {
+        onUnloaded();
+    }
+}
+
+void SceneSystem::BeginUnload(Scene& scene, std::function<void()> onUnloaded) {
+    Deactivate(scene);
+    scene.onUnloaded_ = onUnloaded ? std::move(onUnloaded) : [] {};
+    for (SceneObject* root : scene.RootObjects()) {
+        Lifecycle::Refresh(*root);
+    }
+}
+
+void SceneSystem::FinishUnload(Scene& scene) {
+    if (scene.onUnloaded_) {
+        UnloadScene(scene);
+    }
+}
+
+void SceneSystem::FinishPendingUnloads() {
+    std::vector<Scene*> pending;
+    for (const auto& scene : Scenes()) {
+        if (scene->onUnloaded_) {
+            pending.push_back(scene.get());
+        }
+    }
+    for (Scene* scene : pending) {
+        UnloadScene(*scene);
     }
 }
 

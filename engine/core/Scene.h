@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ class Scene final : public Object {
     bool loaded_ = true;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     bool hasHoles_ = false;
+    std::function<void()> onUnloaded_;  // set while an unload is under way
 };
 
 // The set of loaded scenes and the active one. New objects go into the active scene.
@@ -55,6 +57,14 @@ class SceneSystem {
     static Scene& CreateScene(std::string name);
     // Destroys every object of the scene at once (their hooks run), then the scene itself.
     static void UnloadScene(Scene& scene);
+    // Starts an unload that takes effect at the end of the frame: at once the scene stops counting
+    // as loaded and its components are disabled; at the end of the frame its objects are
+    // destroyed and onUnloaded runs.
+    static void BeginUnload(Scene& scene, std::function<void()> onUnloaded);
+    // Completes a begun unload now.
+    static void FinishUnload(Scene& scene);
+    // Completes every begun unload; the frame loop calls it at the end of the frame.
+    static void FinishPendingUnloads();
     static std::vector<Scene*> LoadedScenes();
     static Scene* FindScene(std::string_view name);
     static bool IsLoaded(std::string_view name) { return FindScene(name) != nullptr; }
@@ -66,6 +76,7 @@ class SceneSystem {
 
   private:
     static std::vector<std::unique_ptr<Scene>>& Scenes();
+    static void Deactivate(Scene& scene);
     static inline Ref<Scene> s_active;
 };
 
