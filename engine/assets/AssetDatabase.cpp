@@ -22,6 +22,14 @@ struct Index {
     std::map<std::string, fs::path, std::less<>> scenes;
     std::map<std::string, fs::path, std::less<>> templatePaths;
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
+    std::map<std::string, std::unique_ptr<ScriptableAsset>, std::less<>> resourceAssets;
+    std::map<std::string, BuiltObjects, std::less<>> templateObjects;
+};
+
+// Resource files hold references only to templates and assets, never to objects.
+class NoObjectsContext final : public ReadContext {
+public:
+    Object* ResolveLocal(std::int64_t) override { return nullptr; }
 };
 
 Index& TheIndex() {

@@ -10,6 +10,7 @@
 #include "engine/assets/AsyncOperation.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "engine/core/ScriptableAsset.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -46,6 +47,11 @@ class AssetDatabase {
                                                          bool worldPositionStays = false);
     static AsyncOperation<SceneObject*> InstantiateAsync(std::string_view guid, Vector3 position,
                                                          Quaternion rotation, Transform* parent);
+    // The template's root object, built once and never brought to life (no hook runs, it is in
+    // no scene): for reading a template's data without making an instance. Null when unknown.
+    static SceneObject* LoadTemplateObject(std::string_view guid);
+    static bool IsTemplateObject(const SceneObject& object);
+
     // Destroys an instance made by InstantiateAsync.
     static void ReleaseInstance(SceneObject* instance);
 
@@ -55,7 +61,22 @@ class AssetDatabase {
     // The parsed JSON of a resource, or nothing (one error line for a broken file).
     static std::optional<Json> LoadResource(std::string_view path);
 
+    // A data asset built from a resource file, kept by the database and shared; null (one error
+    // line for a broken file) when it cannot be loaded. A destroyed asset loads afresh.
+    template <class T>
+    static T* LoadResourceAsset(std::string_view path) {
+        return dynamic_cast<T*>(LoadResourceAsset(path, [] {
+            return std::unique_ptr<ScriptableAsset>(new T());
+        }));
+    }
+    // Destroys a loaded data asset; Refs to it read null from then on.
+    static void DestroyResourceAsset(std::string_view path);
+
     static void Reset();
+
+private:
+    using AssetFactory = std::unique_ptr<ScriptableAsset> (*)();
+    static ScriptableAsset* LoadResourceAsset(std::string_view path, AssetFactory factory);
 };
 
 }  // namespace engine

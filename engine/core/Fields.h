@@ -262,6 +262,23 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// null is absent (unset), which is not the same as an empty value.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static void Read(const Json& json, std::optional<T>& value, ReadContext& context) {
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        T item{};
+        FieldCodec<T>::Read(json, item, context);
+        value = std::move(item);
+    }
+    static Json Write(const std::optional<T>& value, WriteContext& context) {
+        return value ? FieldCodec<T>::Write(*value, context) : Json(nullptr);
+    }
+};
+
 // A plain struct that lists its own fields.
 template <HasFields T>
 struct FieldCodec<T> {

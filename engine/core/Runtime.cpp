@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
@@ -31,6 +32,7 @@ void ResetEngineState() {
     AudioSystem::Instance().StopDevice();
     AudioSystem::Instance().Reset();
     AssetDatabase::Reset();
+    Assets::Reset();
     Layers::Reset();
     Time::Reset();
     Random::Reset();
@@ -106,11 +108,26 @@ nlohmann::json Runtime::Report() const {
         loaded.push_back(scene->Name());
     }
     const Scene* active = SceneSystem::ActiveScene();
-    return nlohmann::json{{"frames", Time::FrameCount()},
+    nlohmann::json report{{"frames", Time::FrameCount()},
                           {"gameTime", Time::GameTime()},
                           {"activeScene", active != nullptr ? active->Name() : ""},
-                          {"loadedScenes", std::move(loaded)},
-                          {"errors", Log::ErrorCount()}};
+                          {"loadedScenes", std::move(loaded)}};
+    for (const auto& [name, section] : reportSections_) {
+        report[name] = section();
+    }
+    // Last, so that errors logged while the sections were made are counted.
+    report["errors"] = Log::ErrorCount();
+    return report;
+}
+
+void Runtime::SetReportSection(std::string name, std::function<nlohmann::json()> section) {
+    for (auto& [existing, current] : reportSections_) {
+        if (existing == name) {
+            current = std::move(section);
+            return;
+        }
+    }
+    reportSections_.emplace_back(std::move(name), std::move(section));
 }
 
 }  // namespace engine

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -45,11 +48,15 @@ class Runtime {
     // and whatever sections the layers above have contributed.
     nlohmann::json Report() const;
 
+    // Adds (or replaces) a section of the report, computed when the report is made.
+    void SetReportSection(std::string name, std::function<nlohmann::json()> section);
+
     const RuntimeConfig& Config() const { return config_; }
 
   private:
     RuntimeConfig config_;
     float physicsTime_ = 0.0f;
+    std::vector<std::pair<std::string, std::function<nlohmann::json()>>> reportSections_;
 };
 
 }  // namespace engine

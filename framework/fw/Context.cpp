@@ -1,0 +1,86 @@
+#include "framework/fw/Context.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/async/FrameWait.h"
+#include "engine/async/SuppressCancellation.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "framework/fw/AudioManagerBase.h"
+#include "framework/fw/PreferenceKeys.h"
+#include "framework/fw/ProjectSettings.h"
+#include "framework/qel/FilePrefs.h"
+#include "platform/PlatformBridge.h"
+
+namespace OrvFramework::Fw {
+
+using OrvFramework::Platform::PlatformBridge;
+using Qel::FilePrefs;
+
+engine::Task<Context*> Context::GetContextAsync() {
+    if (Context* published = Current()) {
+        co_return published;
+    }
+    // One shared test, made on first use.
+    static const std::function<bool()> isPublished = [] { return Current() != nullptr; };
+    co_await engine::WaitUntil(isPublished);
+    co_return Current();
+}
+
+void Context::OnCreate() { StartUp().Forget("Context.StartUp"); }
+
+engine::Task<> Context::StartUp() {
+    state_ = State::Starting;
+    const engine::Ref<Context> self(this);
+    const bool cancelled = co_await engine::SuppressCancellation(
+        PlatformBridge::InitializeAsync(Owner().DestroyToken()));
+    if (cancelled || self.Get() == nullptr) {
+        if (self.Get() != nullptr) {
+            state_ = State::Stopped;
+        }
+        engine::Log::Error("context start-up stopped: its object was destroyed first");
+        co_return;
+    }
+
+    try {
+        FilePrefs::Open();
+        if (FilePrefs::HasKey(PreferenceKeys::Vibration)) {
+            PlatformBridge::Vibration().Enabled = FilePrefs::GetBool(PreferenceKeys::Vibration);
+        }
+        ProjectSettings* settings = ProjectSettings::Instance();
+        if (settings == nullptr) {
+            throw std::runtime_error("the settings asset \"" +
+                                     std::string(ProjectSettings::kResourcePath) +
+                                     "\" cannot be loaded");
+        }
+        managerRegistry.CreateManagers(*this, GetTransform(), settings->managerSettings);
+        RestoreMasterVolume();
+    } catch (...) {
+        state_ = State::Failed;
+        throw;  // logged once as the start-up's unhandled error; the context is never published
+    }
+    current = this;
+    state_ = State::Published;
+}
+
+void Context::RestoreMasterVolume() {
+    if (!FilePrefs::HasKey(PreferenceKeys::MasterVolume)) {
+        return;
+    }
+    const float volume = FilePrefs::GetFloat(PreferenceKeys::MasterVolume);
+    if (!std::isfinite(volume)) {
+        engine::Log::Error("the stored master volume is not a finite number; it is ignored",
+                           Owner().Name());
+        return;
+    }
+    AudioManagerBase* audio = GetManager<AudioManagerBase>();
+    if (audio == nullptr) {
+        engine::Log::Error("a master volume is stored but no audio manager is registered",
+                           Owner().Name());
+        return;
+    }
+    audio->SetMasterVolume(volume);
+}
+
+}  // namespace OrvFramework::Fw
