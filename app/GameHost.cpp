@@ -3,6 +3,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/Boot.h"
 #include "app/FramePacer.h"
 #include "app/HeadlessHost.h"
 #include "app/StopSignals.h"
@@ -60,6 +61,8 @@ void PrintReport(const engine::Runtime& runtime) {
 int RunGame(const LaunchOptions& options, Host& host) {
     EnsureDataDir(options.dataDir);
     engine::Runtime runtime(MakeRuntimeConfig(options, host));
+    PrepareRun(options);
+    AddReportSections(runtime);
     if (!runtime.Start(kFirstScene)) {
         if (options.report) {
             PrintReport(runtime);

@@ -258,8 +258,39 @@ std::optional<Json> AssetDatabase::LoadResource(std::string_view path) {
     return json;
 }
 
-void AssetDatabase::Reset() {
-    TheIndex() = Index{};
+ScriptableAsset* AssetDatabase::LoadResourceAsset(std::string_view path, AssetFactory factory) {
+    Index& index = TheIndex();
+    if (const auto cached = index.resourceAssets.find(path); cached != index.resourceAssets.end()) {
+        return cached->second.get();
+    }
+    const auto json = LoadResource(path);
+    if (!json) {
+        return nullptr;
+    }
+    std::unique_ptr<ScriptableAsset> asset = factory();
+    try {
+        NoObjectsContext context;
+        FieldVisitor reader(*json, context);
+        asset->Fields(reader);
+    } catch (const FieldError& error) {
+        Log::Error("cannot load resource " + std::string(path) + ": " +
+                   std::string(asset->TypeName()) + "." + error.what());
+        return nullptr;
+    }
+    asset->resourcePath_ = std::string(path);
+    asset->OnAfterLoad();
+    ScriptableAsset* loaded = asset.get();
+    index.resourceAssets.emplace(std::string(path), std::move(asset));
+    return loaded;
 }
+
+void AssetDatabase::DestroyResourceAsset(std::string_view path) {
+    Index& index = TheIndex();
+    if (const auto it = index.resourceAssets.find(path); it != index.resourceAssets.end()) {
+        index.resourceAssets.erase(it);
+    }
+}
+
+void AssetDatabase::Reset() { TheIndex() = Index{}; }
 
 }  // namespace engine

@@ -69,7 +69,8 @@ class SuppressedWaitAwaiter {
 // cancelled (false otherwise) for Task<>, and a SuppressedResult<T> for Task<T>. Any other
 // error still propagates to the awaiting coroutine.
 //
-//     if (co_await SuppressCancellation(InitializeAsync(token))) co_return;  // stopped quietly
+//     const bool stopped = co_await SuppressCancellation(InitializeAsync(token));
+//     if (stopped) co_return;  // read the result first: g++ 12 miscompiles co_await in a condition
 template <typename T>
 detail::SuppressedTaskAwaiter<T> SuppressCancellation(Task<T> task) {
     return detail::SuppressedTaskAwaiter<T>(std::move(task));

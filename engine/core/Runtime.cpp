@@ -5,13 +5,20 @@
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/core/Application.h"
 #include "engine/core/Layers.h"
+#include "engine/core/MemoryCounters.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/rx/FrameStreams.h"
+#include "engine/ui/UiRegistration.h"
+#include "engine/time/FrameTiming.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -26,6 +33,8 @@ void ResetEngineState() {
     SceneSystem::Reset();
     Lifecycle::RunDeferredDestroys();
     Lifecycle::Reset();
+    PhysicsWorld::Reset();
+    CameraBrain::ResetAll();
     TaskScheduler::Reset();
     MainThreadQueue::Reset();
     FrameStreams::Reset();
@@ -33,8 +42,13 @@ void ResetEngineState() {
     AudioSystem::Instance().Reset();
     AssetDatabase::Reset();
     Assets::Reset();
+    Application::Reset();
     Layers::Reset();
     Time::Reset();
+    FrameTiming::Reset();
+    MemoryCounters::Reset();
+    ResetUiState();
+    RenderSettings::Reset();
     Random::Reset();
 }
 
@@ -62,6 +76,7 @@ bool Runtime::Start(std::string_view firstScene) {
     if (!AssetDatabase::SetRoot(config_.assetsDir)) {
         return false;
     }
+    ApplyProjectSettings();
     StartAudio();
     Scene* scene = AssetDatabase::LoadSceneNow(firstScene);
     if (scene == nullptr) {
@@ -71,11 +86,29 @@ bool Runtime::Start(std::string_view firstScene) {
     return true;
 }
 
+void Runtime::ApplyProjectSettings() {
+    const auto project = AssetDatabase::LoadResource("Project");
+    if (!project) {
+        return;
+    }
+    if (const auto layers = project->find("layers"); layers != project->end() && layers->is_array()) {
+        std::vector<std::string> names;
+        for (const auto& name : *layers) {
+            names.push_back(name.is_string() ? name.get<std::string>() : std::string());
+        }
+        Layers::SetNames(names);
+    }
+    if (const auto step = project->find("fixedDeltaTime"); step != project->end() && step->is_number()) {
+        Time::SetFixedDeltaTime(step->get<float>());
+    }
+}
+
 void Runtime::StartAudio() {
     AudioSystem::Instance().StartDevice(config_.headless);
 }
 
 void Runtime::Tick(float realStep) {
+    FrameTiming::BeginFrame();
     Time::Advance(realStep);
     MainThreadQueue::Drain();
 
@@ -87,6 +120,7 @@ void Runtime::Tick(float realStep) {
             break;
         }
         Lifecycle::RunPhysicsStep();
+        PhysicsWorld::Step();
         physicsTime_ -= fixedStep;
     }
 
@@ -95,11 +129,13 @@ void Runtime::Tick(float realStep) {
     FrameStreams::FireUpdate();
     TaskScheduler::RunUpdatePhase();
     Lifecycle::RunLateUpdate();
+    CameraBrain::UpdateAll();
 
     TaskScheduler::RunEndOfFramePhase();
     Lifecycle::RunDeferredDestroys();
     SceneSystem::FinishPendingUnloads();
     AudioSystem::Instance().Update(Time::UnscaledDeltaTime());
+    FrameTiming::EndFrame();
 }
 
 nlohmann::json Runtime::Report() const {

@@ -54,6 +54,9 @@ class Runtime {
     const RuntimeConfig& Config() const { return config_; }
 
   private:
+    // Layer names and the fixed step from resources/Project.json, when there is one.
+    void ApplyProjectSettings();
+
     RuntimeConfig config_;
     float physicsTime_ = 0.0f;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> reportSections_;

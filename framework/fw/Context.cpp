@@ -8,7 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "framework/fw/AudioManagerBase.h"
+#include "framework/fw/PerformanceMonitor.h"
 #include "framework/fw/PreferenceKeys.h"
+#include "framework/fw/SceneManager.h"
+#include "framework/fw/SimpleAudioManager.h"
+#include "framework/mediation/MediationManager.h"
 #include "framework/fw/ProjectSettings.h"
 #include "framework/qel/FilePrefs.h"
 #include "platform/PlatformBridge.h"
@@ -33,17 +37,16 @@ void Context::OnCreate() { StartUp().Forget("Context.StartUp"); }
 engine::Task<> Context::StartUp() {
     state_ = State::Starting;
     const engine::Ref<Context> self(this);
-    const bool cancelled = co_await engine::SuppressCancellation(
-        PlatformBridge::InitializeAsync(Owner().DestroyToken()));
-    if (cancelled || self.Get() == nullptr) {
-        if (self.Get() != nullptr) {
-            state_ = State::Stopped;
-        }
-        engine::Log::Error("context start-up stopped: its object was destroyed first");
-        co_return;
-    }
-
     try {
+        const bool cancelled = co_await engine::SuppressCancellation(
+            PlatformBridge::InitializeAsync(Owner().DestroyToken()));
+        if (cancelled || self.Get() == nullptr) {
+            if (self.Get() != nullptr) {
+                state_ = State::Stopped;
+            }
+            engine::Log::Error("context start-up stopped: its object was destroyed first");
+            co_return;
+        }
         FilePrefs::Open();
         if (FilePrefs::HasKey(PreferenceKeys::Vibration)) {
             PlatformBridge::Vibration().Enabled = FilePrefs::GetBool(PreferenceKeys::Vibration);
@@ -57,11 +60,20 @@ engine::Task<> Context::StartUp() {
         managerRegistry.CreateManagers(*this, GetTransform(), settings->managerSettings);
         RestoreMasterVolume();
     } catch (...) {
-        state_ = State::Failed;
+        if (self.Get() != nullptr) {
+            state_ = State::Failed;
+        }
         throw;  // logged once as the start-up's unhandled error; the context is never published
     }
     current = this;
     state_ = State::Published;
+}
+
+SceneManager* Context::GetSceneManager() const { return GetManager<SceneManager>(); }
+SimpleAudioManager* Context::GetAudioManager() const { return GetManager<SimpleAudioManager>(); }
+MediationManager* Context::GetMediationManager() const { return GetManager<MediationManager>(); }
+PerformanceMonitor* Context::GetPerformanceMonitor() const {
+    return GetManager<PerformanceMonitor>();
 }
 
 void Context::RestoreMasterVolume() {

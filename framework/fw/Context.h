@@ -9,8 +9,6 @@ namespace OrvFramework::Fw {
 
 class SceneManager;
 class SimpleAudioManager;
-class NetworkManager;
-class RemoteConfig;
 class MediationManager;
 class PerformanceMonitor;
 
@@ -37,8 +35,6 @@ public:
 
     [[deprecated("新しい形式のGetManager<SceneManager>()を利用してください")]] SceneManager* GetSceneManager() const;
     [[deprecated("新しい形式のGetManager<SimpleAudioManager>()を利用してください")]] SimpleAudioManager* GetAudioManager() const;
-    [[deprecated("新しい形式のGetManager<NetworkManager>()を利用してください")]] NetworkManager* GetNetworkManager() const;
-    [[deprecated("新しい形式のGetManager<RemoteConfig>()を利用してください")]] RemoteConfig* GetRemoteConfig() const;
     [[deprecated("新しい形式のGetManager<MediationManager>()を利用してください")]] MediationManager* GetMediationManager() const;
     [[deprecated("新しい形式のGetManager<PerformanceMonitor>()を利用してください")]] PerformanceMonitor* GetPerformanceMonitor() const;
 

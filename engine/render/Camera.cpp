@@ -1,0 +1,99 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+namespace {
+
+float AspectOf(Vector2 size) {
+    return size.y > 0.0f ? size.x / size.y : 1.0f;
+}
+
+// Worked out from the active flags rather than read from the object's cached state, so that a
+// hook running while a scene is being brought to life also finds the cameras of the objects
+// whose turn has not come yet.
+bool IsActiveInItsHierarchy(const SceneObject& object) {
+    if (object.IsDestroying()) {
+        return false;
+    }
+    for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+        if (!t->Owner().ActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+float Camera::Aspect() const {
+    return aspect_.value_or(AspectOf(Screen::Size()));
+}
+
+Matrix4 Camera::ProjectionMatrix() const {
+    return ProjectionMatrix(Aspect());
+}
+
+Matrix4 Camera::ProjectionMatrix(float aspect) const {
+    if (customProjection_) {
+        return *customProjection_;
+    }
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView_), aspect, nearClipPlane_, farClipPlane_);
+}
+
+Matrix4 Camera::WorldToCameraMatrix() const {
+    const Transform& transform = GetTransform();
+    const Matrix4 unrotate = glm::mat4_cast(glm::conjugate(transform.Rotation()));
+    return glm::translate(unrotate, -transform.Position());
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world, Vector2 screenSize) const {
+    const Vector4 view = WorldToCameraMatrix() * Vector4(world, 1.0f);
+    const Vector4 clip = ProjectionMatrix(aspect_.value_or(AspectOf(screenSize))) * view;
+    Vector2 ndc{0.0f};
+    if (clip.w != 0.0f) {
+        ndc = Vector2(clip.x, clip.y) / clip.w;
+    }
+    return {(ndc.x + 1.0f) * 0.5f * screenSize.x, (ndc.y + 1.0f) * 0.5f * screenSize.y, view.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return WorldToScreenPoint(world, Screen::Size());
+}
+
+Camera* Camera::FindFirstActive() {
+    for (Scene* scene : SceneSystem::LoadedScenes()) {
+        for (const auto& object : scene->Objects()) {
+            if (object == nullptr || !IsActiveInItsHierarchy(*object)) {
+                continue;
+            }
+            if (auto* camera = object->GetComponent<Camera>()) {
+                return camera;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Camera::Fields(FieldVisitor& visitor) {
+    visitor("nearClipPlane", nearClipPlane_);
+    visitor("farClipPlane", farClipPlane_);
+    visitor("fieldOfView", fieldOfView_);
+    visitor("clearColor", clearColor_);
+}
+
+void RegisterRenderComponents() {
+    ComponentRegistry::Register<Camera>();
+}
+
+}  // namespace engine

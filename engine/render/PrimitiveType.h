@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+// The built-in shapes, each made in code at unit size (see PrimitiveMeshes).
+enum class PrimitiveType { None, Cube, Sphere, Capsule, Cylinder, Plane, Quad };
+
+inline constexpr std::array<std::string_view, 7> kPrimitiveTypeNames{
+    "none", "cube", "sphere", "capsule", "cylinder", "plane", "quad"};
+
+std::string_view PrimitiveTypeName(PrimitiveType type);
+
+// Files name the shape: "mesh": "cube"; null or "none" is no mesh.
+template <>
+struct FieldCodec<PrimitiveType> {
+    static void Read(const Json& json, PrimitiveType& value, ReadContext&);
+    static Json Write(PrimitiveType value, WriteContext&);
+};
+
+}  // namespace engine

@@ -1,0 +1,274 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace detail {
+// An anchored position in a file: [x, y] or [x, y, z].
+struct AnchoredPositionValue {
+    Vector3 value{0.0f};
+};
+}  // namespace detail
+
+template <>
+struct FieldCodec<detail::AnchoredPositionValue> {
+    static void Read(const Json& json, detail::AnchoredPositionValue& out, ReadContext&) {
+        if (json.is_array() && json.size() == 2) {
+            float v[2];
+            detail::ReadFloats(json, v, "[x, y] or [x, y, z]");
+            out.value = {v[0], v[1], 0.0f};
+            return;
+        }
+        float v[3];
+        detail::ReadFloats(json, v, "[x, y] or [x, y, z]");
+        out.value = {v[0], v[1], v[2]};
+    }
+    static Json Write(const detail::AnchoredPositionValue& in, WriteContext&) {
+        return Json::array({in.value.x, in.value.y, in.value.z});
+    }
+};
+
+namespace {
+
+Vector2 MinCorner(const Rect& rect) {
+    return {rect.x, rect.y};
+}
+Vector2 SizeOf(const Rect& rect) {
+    return {rect.width, rect.height};
+}
+
+}  // namespace
+
+Vector2 RectTransform::PivotInParent(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                                     Vector2 pivot, Vector2 anchoredPosition) {
+    const Vector2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
+    return MinCorner(parentRect) + SizeOf(parentRect) * anchorPoint + anchoredPosition;
+}
+
+Rect RectTransform::ResolveInParent(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                                    Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
+    const Vector2 size = SizeOf(parentRect) * (anchorMax - anchorMin) + sizeDelta;
+    const Vector2 pivotAt =
+        PivotInParent(parentRect, anchorMin, anchorMax, pivot, anchoredPosition);
+    const Vector2 min = pivotAt - pivot * size;
+    return {min.x, min.y, size.x, size.y};
+}
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    Sync();
+    anchorMin_ = anchor;
+    MarkAnchoredWritten();
+    Sync();
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    Sync();
+    anchorMax_ = anchor;
+    MarkAnchoredWritten();
+    Sync();
+}
+
+void RectTransform::SetPivot(Vector2 pivot) {
+    Sync();
+    pivot_ = pivot;
+    MarkAnchoredWritten();
+    Sync();
+}
+
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    Sync();
+    sizeDelta_ = sizeDelta;
+    MarkAnchoredWritten();
+    Sync();
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    Sync();
+    return {anchoredPosition_.x, anchoredPosition_.y};
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    Sync();
+    anchoredPosition_.x = position.x;
+    anchoredPosition_.y = position.y;
+    MarkAnchoredWritten();
+    Sync();
+}
+
+Vector3 RectTransform::AnchoredPosition3D() const {
+    Sync();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 position) {
+    anchoredPosition_ = position;
+    MarkAnchoredWritten();
+    Sync();
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - sizeDelta_ * pivot_;
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + sizeDelta_ * (Vector2{1.0f} - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Vector2 keptMax = OffsetMax();
+    sizeDelta_ = keptMax - offset;
+    SetAnchoredPosition(offset + sizeDelta_ * pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 keptMin = OffsetMin();
+    sizeDelta_ = offset - keptMin;
+    SetAnchoredPosition(keptMin + sizeDelta_ * pivot_);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = axis == Axis::Horizontal ? 0 : 1;
+    const Rect parent = ParentRect();
+    const float parentSize = i == 0 ? parent.width : parent.height;
+    Vector2 delta = sizeDelta_;
+    delta[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+    SetSizeDelta(delta);
+}
+
+Vector2 RectTransform::Size() const {
+    const Rect parent = ParentRect();
+    return SizeOf(parent) * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::LocalRect() const {
+    const Vector2 size = Size();
+    const Vector2 min = -pivot_ * size;
+    return {min.x, min.y, size.x, size.y};
+}
+
+Rect RectTransform::RectInParent() const {
+    return ResolveInParent(ParentRect(), anchorMin_, anchorMax_, pivot_, AnchoredPosition(),
+                           sizeDelta_);
+}
+
+RectTransform* RectTransform::ParentRectTransform() const {
+    Transform* parent = GetTransform().Parent();
+    return parent != nullptr ? parent->Owner().GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    const RectTransform* parent = ParentRectTransform();
+    return parent != nullptr ? parent->LocalRect() : Rect{};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    return PivotInParent(ParentRect(), anchorMin_, anchorMax_, pivot_, Vector2{0.0f});
+}
+
+void RectTransform::Sync() const {
+    Transform& transform = GetTransform();
+    const Vector3 local = transform.LocalPosition();
+    if (authority_ == Authority::Synced && local != lastLocal_) {
+        authority_ = Authority::Local;
+    }
+    const Vector2 reference = AnchorReference();
+    if (authority_ == Authority::Local) {
+        anchoredPosition_ = {local.x - reference.x, local.y - reference.y, local.z};
+    }
+    const Vector3 placed{reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y,
+                         anchoredPosition_.z};
+    if (placed != local) {
+        transform.SetLocalPosition(placed);
+    }
+    lastLocal_ = placed;
+    authority_ = Authority::Synced;
+}
+
+void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
+    const Rect rect = LocalRect();
+    const Transform& transform = GetTransform();
+    corners[0] = transform.TransformPoint({rect.XMin(), rect.YMin(), 0.0f});
+    corners[1] = transform.TransformPoint({rect.XMin(), rect.YMax(), 0.0f});
+    corners[2] = transform.TransformPoint({rect.XMax(), rect.YMax(), 0.0f});
+    corners[3] = transform.TransformPoint({rect.XMax(), rect.YMin(), 0.0f});
+}
+
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* root = nullptr;
+    for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
+        if (auto* canvas = t->Owner().GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return root;
+}
+
+bool RectTransform::ScreenPointToLocal(Vector2 screenPoint, Vector2& local) const {
+    const Canvas* canvas = RootCanvas();
+    if (canvas == nullptr) {
+        return false;
+    }
+    Sync();
+    const Vector3 point = GetTransform().InverseTransformPoint(canvas->ScreenToWorld(screenPoint));
+    local = {point.x, point.y};
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    Vector2 local;
+    if (!ScreenPointToLocal(screenPoint, local)) {
+        return false;
+    }
+    const Rect rect = LocalRect();
+    return local.x >= rect.XMin() && local.x <= rect.XMax() && local.y >= rect.YMin() &&
+           local.y <= rect.YMax();
+}
+
+std::optional<Rect> RectTransform::ScreenRect() const {
+    const Canvas* canvas = RootCanvas();
+    if (canvas == nullptr) {
+        return std::nullopt;
+    }
+    Sync();
+    Vector3 corners[4];
+    GetWorldCorners(corners);
+    Vector2 min = canvas->WorldToScreen(corners[0]);
+    Vector2 max = min;
+    for (const Vector3& corner : corners) {
+        const Vector2 screen = canvas->WorldToScreen(corner);
+        min = glm::min(min, screen);
+        max = glm::max(max, screen);
+    }
+    return Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+void RectTransform::Fields(FieldVisitor& visitor) {
+    visitor("anchorMin", anchorMin_);
+    visitor("anchorMax", anchorMax_);
+    visitor("pivot", pivot_);
+    visitor("sizeDelta", sizeDelta_);
+    if (visitor.IsReading()) {
+        // Absent, the object keeps the place its transform gives it.
+        std::optional<detail::AnchoredPositionValue> anchored;
+        visitor("anchoredPosition", anchored);
+        if (anchored) {
+            // The file's anchored position wins over the file's transform position, but not
+            // over a placement given after the read (an instantiation at a world position):
+            // any write to the Transform from here on counts as newer.
+            anchoredPosition_ = anchored->value;
+            lastLocal_ = GetTransform().LocalPosition();
+            authority_ = Authority::Synced;
+        }
+    } else {
+        Sync();
+        detail::AnchoredPositionValue anchored{anchoredPosition_};
+        visitor("anchoredPosition", anchored);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+// The rectangle of a UI object, kept beside its Transform. Positions and sizes are in canvas
+// units (pixels divided by the canvas's scale factor).
+//
+// The rectangle hangs off the parent's rectangle by its anchors: anchorMin and anchorMax are
+// fractions of the parent's rectangle (equal anchors pin a point, different ones stretch).
+// pivot is the fraction of this rectangle that sits at the transform's position.
+// anchoredPosition is the pivot's offset from the anchor point (the anchors' rectangle
+// interpolated at the pivot), and sizeDelta is how much larger the rectangle is than the
+// anchors' rectangle.
+//
+// The Transform's local position and the anchored position are two views of one place: the
+// local position is the parent's anchor point plus the anchored position (z unchanged). Either
+// side may be written; the other follows at the next read or at the canvas's layout pass in the
+// late update. So code that moves the Transform (a spline ride, a tween of local x) works in
+// canvas units, and the rectangle follows it.
+//
+// Without a parent rectangle (a root, or a parent without one) the parent's rectangle is empty
+// at the origin: the anchored position is the local position.
+class RectTransform final : public Component {
+    ORV_COMPONENT(RectTransform)
+
+  public:
+    enum class Axis { Horizontal, Vertical };
+
+    // The rectangle in the parent's local space, from the parent's rectangle (also in the
+    // parent's local space) and the layout values. Ignores this object's rotation and scale.
+    static Rect ResolveInParent(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                                Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
+    // Where the pivot lands in the parent's local space (x, y of the local position).
+    static Vector2 PivotInParent(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                                 Vector2 pivot, Vector2 anchoredPosition);
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor);
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor);
+    Vector2 Pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot);
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 sizeDelta);
+
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
+    Vector3 AnchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 position);
+
+    // The lower-left and upper-right corners relative to the anchors' corners.
+    Vector2 OffsetMin() const;
+    void SetOffsetMin(Vector2 offset);
+    Vector2 OffsetMax() const;
+    void SetOffsetMax(Vector2 offset);
+    // Sets the size along one axis as it comes out against the current anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // This rectangle in its own local space (the pivot at the origin).
+    Rect LocalRect() const;
+    Vector2 Size() const;
+    // This rectangle in the parent's local space.
+    Rect RectInParent() const;
+    // The parent's rectangle in the parent's local space (empty at the origin when the parent
+    // has no rectangle).
+    Rect ParentRect() const;
+    RectTransform* ParentRectTransform() const;
+    // The corners in world space: lower-left, upper-left, upper-right, lower-right.
+    void GetWorldCorners(Vector3 (&corners)[4]) const;
+
+    // The root canvas above (or on) this object, or null when it is not under one.
+    Canvas* RootCanvas() const;
+    // The screen point (pixels, origin bottom-left) in this rectangle's local space; false
+    // when the object is not under a canvas.
+    bool ScreenPointToLocal(Vector2 screenPoint, Vector2& local) const;
+    // Whether the screen point lies inside the rectangle (edges included).
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // The bounding rectangle on the screen in pixels; nothing when not under a canvas.
+    std::optional<Rect> ScreenRect() const;
+
+    // Brings the Transform and the anchored position together now (see the class comment).
+    // The canvas's layout pass calls it for its whole tree, parents first.
+    void Sync() const;
+
+    void Fields(FieldVisitor& visitor) override;
+
+  protected:
+    void OnCreate() override { Sync(); }
+
+  private:
+    // Which side was written last and wins at the next Sync.
+    enum class Authority { Synced, Anchored, Local };
+
+    // The anchor point in the parent's local space, the origin of the anchored position.
+    Vector2 AnchorReference() const;
+    void MarkAnchoredWritten() { authority_ = Authority::Anchored; }
+    // Takes any write to the Transform into the anchored position before the layout changes.
+    void TakeLocalWrites() const;
+
+    Vector2 anchorMin_{0.5f};
+    Vector2 anchorMax_{0.5f};
+    Vector2 pivot_{0.5f};
+    Vector2 sizeDelta_{100.0f};
+    mutable Vector3 anchoredPosition_{0.0f};
+    mutable Vector3 lastLocal_{0.0f};
+    // A new rectangle keeps its object where it is.
+    mutable Authority authority_ = Authority::Local;
+};
+
+}  // namespace engine

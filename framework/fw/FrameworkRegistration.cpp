@@ -1,0 +1,20 @@
+#include "framework/fw/FrameworkRegistration.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "framework/fw/Context.h"
+#include "framework/fw/PerformanceMonitor.h"
+#include "framework/fw/SceneManager.h"
+#include "framework/fw/SimpleAudioManager.h"
+#include "framework/mediation/MediationManager.h"
+
+namespace OrvFramework::Fw {
+
+void RegisterFrameworkComponents() {
+    engine::ComponentRegistry::Register<Context>();
+    RegisterAudioManagerComponents();
+    RegisterSceneFlowComponents();
+    RegisterPerformanceComponents();
+    RegisterMediationComponents();
+}
+
+}  // namespace OrvFramework::Fw

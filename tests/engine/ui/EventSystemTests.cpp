@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "UiTest.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/input/InputState.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using engine::Button;
+using engine::EventSystem;
+using engine::Vector2;
+
+// Counts the clicks of each button it watches.
+struct ClickCounter {
+    int clicks = 0;
+    void Watch(Button& button) {
+        button.OnClickAsObservable().Subscribe([this](const engine::Unit&) { ++clicks; });
+    }
+};
+
+class SimulatedClicks : public uitest::UiTest {
+  protected:
+    SimulatedClicks() {
+        lower_.Watch(bottom_);
+        upper_.Watch(top_);
+    }
+
+    EventSystem& events_ = *EventSystem::EnsureCurrent();
+    engine::Canvas& canvas_ = MakeCanvas();
+    // Two overlapping buttons; the later sibling is drawn on top. Overlap: 450..600.
+    Button& bottom_ = MakeButton(canvas_.Owner(), "Bottom", {500, 500}, {200, 200});
+    Button& top_ = MakeButton(canvas_.Owner(), "Top", {550, 550}, {200, 200});
+    ClickCounter lower_;
+    ClickCounter upper_;
+};
+
+TEST_F(SimulatedClicks, TopMostButtonTakesTheClickAndOutsideMisses) {
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), &top_);
+    EXPECT_EQ(events_.SimulateClick({420, 420}).Get(), &bottom_);
+    EXPECT_EQ(events_.SimulateClick({10, 10}).Get(), nullptr);
+    EXPECT_EQ(upper_.clicks, 1);
+    EXPECT_EQ(lower_.clicks, 1);
+    EXPECT_EQ(events_.PointerPosition(), Vector2(10, 10)) << "a simulated click moves the pointer";
+}
+
+TEST_F(SimulatedClicks, LabelOnAButtonClicksTheButton) {
+    engine::RectTransform& label = MakeRect(top_.Owner(), "Label", {0.5f, 0.5f}, {0, 0}, {50, 50});
+    label.Owner().AddComponent<engine::Text>().SetText("Replay");
+    EXPECT_EQ(events_.SimulateClick({550, 550}).Get(), &top_);
+}
+
+TEST_F(SimulatedClicks, GroupThatDoesNotBlockLetsThePointerThrough) {
+    top_.Owner().AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), &bottom_);
+    EXPECT_EQ(upper_.clicks, 0);
+}
+
+TEST_F(SimulatedClicks, NonInteractableTopSwallowsTheClick) {
+    top_.SetInteractable(false);
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), nullptr);
+    top_.SetInteractable(true);
+    top_.Owner().AddComponent<engine::CanvasGroup>().SetInteractable(false);
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), nullptr);
+    EXPECT_EQ(upper_.clicks + lower_.clicks, 0) << "nothing underneath gets it either";
+}
+
+TEST_F(SimulatedClicks, HiddenOrNonTargetObjectsAreNotHit) {
+    top_.Owner().SetActive(false);
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), &bottom_);
+    top_.Owner().SetActive(true);
+
+    // An image that is no raycast target, over everything: clicks go past it.
+    engine::RectTransform& cover =
+        MakeRect(canvas_.Owner(), "Cover", {0, 0}, {500, 500}, {800, 800});
+    auto& image = cover.Owner().AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), &top_);
+    image.SetRaycastTarget(true);
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), nullptr) << "a plain image blocks";
+
+    canvas_.SetEnabled(false);
+    EXPECT_EQ(events_.RaycastTop({560, 560}), nullptr);
+}
+
+TEST_F(SimulatedClicks, CanvasOrderDecidesBetweenCanvases) {
+    engine::Canvas& popup = MakeCanvas("Popup");
+    Button& popupButton = MakeButton(popup.Owner(), "PopupButton", {560, 560}, {50, 50});
+    EXPECT_EQ(events_.ButtonAt({560, 560}), &popupButton) << "enabled later, drawn above";
+
+    popup.SetSortingOrder(-1);
+    EXPECT_EQ(events_.ButtonAt({560, 560}), &top_);
+
+    popup.SetSortingOrder(0);
+    popup.SetRenderMode(engine::CanvasRenderMode::Camera);
+    EXPECT_EQ(events_.ButtonAt({560, 560}), &top_) << "overlay canvases are above camera ones";
+
+    const auto hits = events_.RaycastAll({560, 560});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0], &top_.Owner());
+    EXPECT_EQ(hits[1], &bottom_.Owner());
+    EXPECT_EQ(hits[2], &popupButton.Owner());
+}
+
+TEST_F(SimulatedClicks, HostPointerClicksOnReleaseOverThePressedButton) {
+    engine::InputState::SetPointer({560, 560}, true);
+    Frame();
+    EXPECT_EQ(upper_.clicks, 0) << "a press alone does not click";
+    engine::InputState::SetPointer({570, 570}, false);
+    Frame();
+    EXPECT_EQ(upper_.clicks, 1);
+
+    engine::InputState::SetPointer({560, 560}, true);  // press on the top button
+    Frame();
+    engine::InputState::SetPointer({420, 420}, false);  // release on the bottom one
+    Frame();
+    EXPECT_EQ(upper_.clicks + lower_.clicks, 1);
+}
+
+TEST_F(SimulatedClicks, DirectClickMovesThePointerAndRespectsInteractable) {
+    EXPECT_TRUE(events_.Click(bottom_));
+    EXPECT_EQ(events_.PointerPosition(), Vector2(500, 500));
+    bottom_.SetInteractable(false);
+    EXPECT_FALSE(events_.Click(bottom_));
+    EXPECT_EQ(lower_.clicks, 1);
+}
+
+class CurrentEventSystem : public uitest::UiTest {};
+
+TEST_F(CurrentEventSystem, EnsureCurrentMakesOneWhenNoneIsLive) {
+    EXPECT_EQ(EventSystem::Current(), nullptr);
+    EventSystem* made = EventSystem::EnsureCurrent();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Owner().Name(), "EventSystem");
+    EXPECT_EQ(EventSystem::EnsureCurrent(), made);
+
+    engine::Destroy(&made->Owner());
+    Frame();
+    EXPECT_EQ(EventSystem::Current(), nullptr);
+    EXPECT_NE(EventSystem::EnsureCurrent(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "framework/fw/Context.h"
+#include "framework/fw/PreferenceKeys.h"
+#include "framework/fw/ProjectSettings.h"
+#include "framework/qel/FilePrefs.h"
+#include "platform/PlatformBridge.h"
+#include "services/TempFolder.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using OrvFramework::Fw::Context;
+using OrvFramework::Fw::ManagerBase;
+using OrvFramework::Fw::ManagerType;
+using OrvFramework::Qel::FilePrefs;
+using ::testing::ElementsAre;
+
+// A type that only serves as a registration key.
+struct SharedType {
+    static constexpr std::string_view kTypeName = "SharedType";
+};
+
+struct ProbeRecord {
+    std::string object;
+    bool sawItselfDuringInitialize;
+    bool sawFirstProbe;
+};
+std::vector<ProbeRecord> g_initialized;
+
+// A manager whose registration types and name come from its template.
+class ProbeManager : public ManagerBase {
+    ORV_COMPONENT(ProbeManager)
+
+public:
+    std::vector<std::string> _types{"ProbeManager"};
+    std::string _name;
+    bool _failInitialize = false;
+
+    void Fields(engine::FieldVisitor& v) override {
+        v("_types", _types);
+        v("_name", _name);
+        v("_failInitialize", _failInitialize);
+    }
+
+    std::vector<ManagerType> GetInstanceTypes() override {
+        static const std::map<std::string, ManagerType> known{
+            {"ProbeManager", ManagerType::Of<ProbeManager>()},
+            {"SharedType", ManagerType::Of<SharedType>()},
+            {"ManagerBase", ManagerType::Of<ManagerBase>()}};
+        std::vector<ManagerType> types;
+        for (const auto& name : _types) {
+            types.push_back(known.at(name));
+        }
+        return types;
+    }
+    void Initialize(Context& context) override {
+        if (_failInitialize) {
+            throw std::runtime_error("probe refused to start");
+        }
+        g_initialized.push_back({Owner().Name(), context.GetManager<ProbeManager>() == this,
+                                 context.GetManager<ProbeManager>() != nullptr});
+    }
+    std::string GetName() override { return _name; }
+};
+
+// Writes an assets folder: a settings resource whose manager list names the given templates
+// (empty text = an empty entry), and one template per probe.
+class ContextStartUp : public testsupport::EngineTest {
+protected:
+    ContextStartUp() {
+        engine::ComponentRegistry::Register<ProbeManager>();
+        engine::ComponentRegistry::Register<Context>();
+        FilePrefs::SetDirectory(data_.Path());
+        OrvFramework::Platform::PlatformBridge::Vibration().Enabled = true;
+        g_initialized.clear();
+    }
+    ~ContextStartUp() override { FilePrefs::Close(); }
+
+    void AddProbe(const std::string& guid, const std::string& objectName, engine::Json fields) {
+        fields["type"] = "ProbeManager";
+        const engine::Json document{{"guid", guid},
+                                    {"objects", {{{"name", objectName}, {"components", {fields}}}}}};
+        testing_support::WriteFile(assets_ / (guid + ".template.json"), document.dump());
+    }
+
+    Context& Start(const std::vector<std::string>& list) {
+        engine::Json managers = engine::Json::array();
+        for (const auto& guid : list) {
+            managers.push_back(guid.empty() ? engine::Json(nullptr) : engine::Json{{"template", guid}});
+        }
+        std::filesystem::create_directories(assets_.Path() / "resources");
+        const engine::Json settings{{"managerSettings", {{"_managers", managers}}}};
+        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json", settings.dump());
+        engine::AssetDatabase::SetRoot(assets_.Path());
+        return Create("GameSystem").AddComponent<Context>();
+    }
+
+    testing_support::TempFolder assets_;
+    testing_support::TempFolder data_;
+};
+
+TEST_F(ContextStartUp, CreatesManagersInListOrderSkippingEmptyEntriesAndPublishes) {
+    AddProbe("a", "First", {});
+    AddProbe("b", "Second", {{"_types", engine::Json::array({"SharedType"})}});
+    Context& context = Start({"a", "", "b"});
+
+    EXPECT_EQ(Context::Current(), &context) << "the whole start-up runs inside the creation";
+    ASSERT_EQ(g_initialized.size(), 2u);
+    EXPECT_EQ(g_initialized[0].object, "First");
+    EXPECT_EQ(g_initialized[1].object, "Second");
+    EXPECT_FALSE(g_initialized[0].sawItselfDuringInitialize)
+        << "a manager finds nothing under its own type during its Initialize";
+    EXPECT_TRUE(g_initialized[1].sawFirstProbe);
+    const auto& managers = context.GetTransform().Children();
+    ASSERT_EQ(managers.size(), 2u);
+    EXPECT_EQ(managers[0]->Owner().Name(), "First");
+}
+
+TEST_F(ContextStartUp, DuplicateTypeKeepsTheFirstRegistrationWithOneErrorLine) {
+    engine::LogCapture capture;
+    AddProbe("a", "First", {{"_types", engine::Json::array({"ProbeManager", "SharedType"})}});
+    AddProbe("b", "Second", {{"_types", engine::Json::array({"SharedType", "SharedType"})}});
+    Context& context = Start({"a", "b"});
+
+    ASSERT_EQ(g_initialized.size(), 2u) << "the second is still created and initialised";
+    auto* first = context.GetManager<ProbeManager>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Owner().Name(), "First");
+    EXPECT_EQ(context.GetManager<SharedType>(), nullptr) << "a type that is no manager type";
+    EXPECT_EQ(context.GetManager<ManagerBase>(), nullptr) << "lookup is by exact type only";
+    const auto errors = capture.Errors();
+    ASSERT_EQ(errors.size(), 2u) << "one line per refused registration";
+    EXPECT_EQ(errors[0].context, "Second");
+    EXPECT_EQ(Context::Current(), &context);
+}
+
+TEST_F(ContextStartUp, ExplicitNameRenamesTheManagerObject) {
+    AddProbe("a", "Template", {{"_name", "Renamed"}});
+    AddProbe("b", "Kept", {{"_types", engine::Json::array({"SharedType"})}});
+    Context& context = Start({"a", "b"});
+    const auto& managers = context.GetTransform().Children();
+    EXPECT_EQ(managers[0]->Owner().Name(), "Renamed");
+    EXPECT_EQ(managers[1]->Owner().Name(), "Kept");
+}
+
+TEST_F(ContextStartUp, AFailingManagerEndsTheStartUpUnpublishedAndKeepsThoseBefore) {
+    engine::LogCapture capture;
+    AddProbe("a", "Good", {});
+    AddProbe("b", "Bad", {{"_types", engine::Json::array({"SharedType"})}, {"_failInitialize", true}});
+    AddProbe("c", "Never", {{"_types", engine::Json::array({"ManagerBase"})}});
+    Context& context = Start({"a", "b", "c"});
+
+    EXPECT_EQ(Context::Current(), nullptr);
+    EXPECT_EQ(context.CurrentState(), Context::State::Failed);
+    EXPECT_NE(context.GetManager<ProbeManager>(), nullptr);
+    EXPECT_EQ(capture.ErrorCount(), 1);
+    EXPECT_TRUE(capture.Contains("probe refused to start"));
+    EXPECT_EQ(g_initialized.size(), 1u);
+}
+
+TEST_F(ContextStartUp, MissingTemplateOrSettingsFailsWithOneErrorLine) {
+    engine::LogCapture capture;
+    Start({"missing"});
+    EXPECT_EQ(Context::Current(), nullptr);
+    EXPECT_EQ(capture.ErrorCount(), 1);
+}
+
+TEST_F(ContextStartUp, RestoresTheStoredVibrationSwitch) {
+    FilePrefs::SetBool(OrvFramework::Fw::PreferenceKeys::Vibration, false);
+    FilePrefs::Close();
+    Start({});
+    EXPECT_FALSE(OrvFramework::Platform::PlatformBridge::Vibration().Enabled);
+}
+
+TEST_F(ContextStartUp, NoStoredVibrationLeavesTheSwitchOn) {
+    Start({});
+    EXPECT_TRUE(OrvFramework::Platform::PlatformBridge::Vibration().Enabled);
+}
+
+TEST_F(ContextStartUp, GetContextAsyncCompletesInlineAfterPublicationOrAtTheNextTestBefore) {
+    engine::Task<Context*> early = Context::GetContextAsync();
+    EXPECT_FALSE(early.IsCompleted());
+    Context& context = Start({});
+    EXPECT_FALSE(early.IsCompleted()) << "the waiting test runs once per frame";
+    Frame();
+    ASSERT_TRUE(early.IsCompleted());
+    EXPECT_EQ(early.Result(), &context);
+
+    engine::Task<Context*> late = Context::GetContextAsync();
+    ASSERT_TRUE(late.IsCompleted()) << "a published context completes within the call";
+    EXPECT_EQ(late.Result(), &context);
+}
+
+TEST_F(ContextStartUp, DestroyedContextCountsAsAbsent) {
+    Context& context = Start({});
+    engine::Destroy(&context.Owner());
+    Frame();
+    engine::Task<Context*> wait = Context::GetContextAsync();
+    Frames(3);
+    EXPECT_FALSE(wait.IsCompleted());
+}
+
+}  // namespace
