@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,11 +12,15 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "framework/fw/Context.h"
+#include "framework/fw/FrameworkRegistration.h"
 #include "framework/fw/PreferenceKeys.h"
 #include "framework/fw/ProjectSettings.h"
+#include "framework/fw/SimpleAudioManager.h"
 #include "framework/qel/FilePrefs.h"
 #include "platform/PlatformBridge.h"
+#include "services/ServiceHub.h"
 #include "services/TempFolder.h"
+#include "services/standins/LocalOsBridge.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -41,7 +47,7 @@ std::vector<ProbeRecord> g_initialized;
 class ProbeManager : public ManagerBase {
     ORV_COMPONENT(ProbeManager)
 
-public:
+  public:
     std::vector<std::string> _types{"ProbeManager"};
     std::string _name;
     bool _failInitialize = false;
@@ -76,31 +82,41 @@ public:
 // Writes an assets folder: a settings resource whose manager list names the given templates
 // (empty text = an empty entry), and one template per probe.
 class ContextStartUp : public testsupport::EngineTest {
-protected:
+  protected:
     ContextStartUp() {
         engine::ComponentRegistry::Register<ProbeManager>();
         engine::ComponentRegistry::Register<Context>();
+        engine::RegisterEngineComponents();
+        OrvFramework::Fw::RegisterFrameworkComponents();
         FilePrefs::SetDirectory(data_.Path());
+        services::ServiceHub::SetOsBridge(std::make_shared<services::LocalOsBridge>(34));
+        OrvFramework::Platform::PlatformBridge::ResetSharedState();
         OrvFramework::Platform::PlatformBridge::Vibration().Enabled = true;
         g_initialized.clear();
     }
-    ~ContextStartUp() override { FilePrefs::Close(); }
+    ~ContextStartUp() override {
+        FilePrefs::Close();
+        OrvFramework::Platform::PlatformBridge::ResetSharedState();
+        services::ServiceHub::Clear();
+    }
 
     void AddProbe(const std::string& guid, const std::string& objectName, engine::Json fields) {
         fields["type"] = "ProbeManager";
-        const engine::Json document{{"guid", guid},
-                                    {"objects", {{{"name", objectName}, {"components", {fields}}}}}};
+        const engine::Json document{
+            {"guid", guid}, {"objects", {{{"name", objectName}, {"components", {fields}}}}}};
         testing_support::WriteFile(assets_ / (guid + ".template.json"), document.dump());
     }
 
     Context& Start(const std::vector<std::string>& list) {
         engine::Json managers = engine::Json::array();
         for (const auto& guid : list) {
-            managers.push_back(guid.empty() ? engine::Json(nullptr) : engine::Json{{"template", guid}});
+            managers.push_back(guid.empty() ? engine::Json(nullptr)
+                                            : engine::Json{{"template", guid}});
         }
         std::filesystem::create_directories(assets_.Path() / "resources");
         const engine::Json settings{{"managerSettings", {{"_managers", managers}}}};
-        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json", settings.dump());
+        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
+                                   settings.dump());
         engine::AssetDatabase::SetRoot(assets_.Path());
         return Create("GameSystem").AddComponent<Context>();
     }
@@ -156,7 +172,8 @@ TEST_F(ContextStartUp, ExplicitNameRenamesTheManagerObject) {
 TEST_F(ContextStartUp, AFailingManagerEndsTheStartUpUnpublishedAndKeepsThoseBefore) {
     engine::LogCapture capture;
     AddProbe("a", "Good", {});
-    AddProbe("b", "Bad", {{"_types", engine::Json::array({"SharedType"})}, {"_failInitialize", true}});
+    AddProbe("b", "Bad",
+             {{"_types", engine::Json::array({"SharedType"})}, {"_failInitialize", true}});
     AddProbe("c", "Never", {{"_types", engine::Json::array({"ManagerBase"})}});
     Context& context = Start({"a", "b", "c"});
 
@@ -185,6 +202,47 @@ TEST_F(ContextStartUp, RestoresTheStoredVibrationSwitch) {
 TEST_F(ContextStartUp, NoStoredVibrationLeavesTheSwitchOn) {
     Start({});
     EXPECT_TRUE(OrvFramework::Platform::PlatformBridge::Vibration().Enabled);
+}
+
+// The shipped audio manager and its mixer, copied beside the probes.
+class MasterVolumeRestore : public ContextStartUp,
+                            public ::testing::WithParamInterface<std::pair<float, float>> {
+  protected:
+    Context& StartWithAudio() {
+        const std::filesystem::path shipped(ORV_ASSETS_DIR);
+        std::filesystem::create_directories(assets_.Path() / "audio");
+        std::filesystem::copy_file(shipped / "audio" / "Main.mixer.json",
+                                   assets_.Path() / "audio" / "Main.mixer.json");
+        std::filesystem::copy_file(shipped / "managers" / "SimpleAudioManager.template.json",
+                                   assets_.Path() / "SimpleAudioManager.template.json");
+        return Start({"bec8587500f143838849ba7428d7d826"});
+    }
+};
+
+TEST_P(MasterVolumeRestore, AStoredVolumeIsAppliedThroughTheAudioManagerClamped) {
+    FilePrefs::SetFloat(OrvFramework::Fw::PreferenceKeys::MasterVolume, GetParam().first);
+    FilePrefs::Close();
+    Context& context = StartWithAudio();
+    auto* audio = context.GetManager<OrvFramework::Fw::AudioManagerBase>();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(static_cast<void*>(audio),
+              static_cast<void*>(context.GetManager<OrvFramework::Fw::SimpleAudioManager>()));
+    EXPECT_FLOAT_EQ(audio->MasterVolume(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(ContextStartUp, MasterVolumeRestore,
+                         ::testing::Values(std::pair{1.5f, 1.0f}, std::pair{0.25f, 0.25f},
+                                           std::pair{-1.0f, 0.0f}));
+
+TEST_F(MasterVolumeRestore, ANotFiniteStoredVolumeIsIgnoredWithOneErrorLine) {
+    FilePrefs::SetFloat(OrvFramework::Fw::PreferenceKeys::MasterVolume,
+                        std::numeric_limits<float>::infinity());
+    FilePrefs::Close();
+    engine::LogCapture capture;
+    Context& context = StartWithAudio();
+    EXPECT_EQ(Context::Current(), &context) << "the start-up goes on";
+    EXPECT_EQ(capture.ErrorCount(), 1);
+    EXPECT_FLOAT_EQ(context.GetManager<OrvFramework::Fw::AudioManagerBase>()->MasterVolume(), 1.0f);
 }
 
 TEST_F(ContextStartUp, GetContextAsyncCompletesInlineAfterPublicationOrAtTheNextTestBefore) {
