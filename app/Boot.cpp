@@ -4,8 +4,11 @@
 #include "engine/core/Runtime.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/fw/FrameworkReport.h"
+#include "framework/mediation/NetworkManager.h"
+#include "framework/mediation/RemoteConfig.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/GameRegistration.h"
+#include "game/StageReport.h"
 #include "services/ServiceHub.h"
 
 namespace app {
@@ -15,7 +18,8 @@ void PrepareRun(const LaunchOptions& options) {
     OrvFramework::Fw::RegisterFrameworkComponents();
     RegisterGameComponents();
     OrvFramework::Qel::FilePrefs::SetDirectory(options.dataDir);
-    services::ServiceHub::InstallStandIns(options.dataDir);
+    services::ServiceHub::InstallStandIns(options.dataDir,
+                                          options.assetsDir / "remote-config" / "defaults.json");
 }
 
 void AddReportSections(engine::Runtime& runtime) {
@@ -24,6 +28,9 @@ void AddReportSections(engine::Runtime& runtime) {
     runtime.SetReportSection("audio", &FrameworkReport::Audio);
     runtime.SetReportSection("prefs", &FrameworkReport::Prefs);
     runtime.SetReportSection("events", &FrameworkReport::Events);
+    runtime.SetReportSection("stage", &StageReport);
+    runtime.SetReportSection("network", &OrvFramework::Fw::NetworkReport);
+    runtime.SetReportSection("remoteConfig", &OrvFramework::Fw::RemoteConfigReport);
 }
 
 }  // namespace app

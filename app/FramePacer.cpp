@@ -7,10 +7,13 @@ namespace app {
 FramePacer::FramePacer(std::optional<float> fixedStep)
     : fixedStep_(fixedStep),
       period_(std::chrono::duration_cast<Clock::duration>(
-          std::chrono::duration<double>(1.0 / kTargetFramesPerSecond))) {}
+          std::chrono::duration<double>(1.0 / kTargetFramesPerSecond))),
+      shortestFixedFrame_(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(1.0 / kMaxFixedStepFramesPerSecond))) {}
 
 float FramePacer::NextStep() {
     if (fixedStep_) {
+        frameStart_ = Clock::now();
         return *fixedStep_;
     }
     const Clock::time_point now = Clock::now();
@@ -21,7 +24,11 @@ float FramePacer::NextStep() {
 }
 
 void FramePacer::WaitForNextFrame() {
-    if (fixedStep_ || !frameStart_) {
+    if (!frameStart_) {
+        return;
+    }
+    if (fixedStep_) {
+        std::this_thread::sleep_until(*frameStart_ + shortestFixedFrame_);
         return;
     }
     // Deadlines advance by whole periods so the rate does not drift with sleep overshoot; a run

@@ -1,12 +1,16 @@
 #include "app/GameHost.h"
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "app/Boot.h"
 #include "app/FramePacer.h"
 #include "app/HeadlessHost.h"
+#include "app/StageBotHook.h"
 #include "app/StopSignals.h"
+#include "app/WindowHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -41,10 +45,21 @@ bool FrameLimitReached(const LaunchOptions& options, std::int64_t framesRun) {
 void RunFrames(const LaunchOptions& options, Host& host, engine::Runtime& runtime) {
     StopSignals stopSignals;
     FramePacer pacer(options.dt);
+    std::optional<StageBotHook> bot;
+    if (options.autoplay) {
+        bot.emplace();
+    }
     std::int64_t framesRun = 0;
     while (!FrameLimitReached(options, framesRun) && !stopSignals.Requested() &&
            host.PumpEvents()) {
         runtime.Tick(pacer.NextStep());
+        if (bot) {
+            bot->AfterFrame();
+            if (options.stages && bot->StagesCleared() >= *options.stages) {
+                host.Present();
+                break;
+            }
+        }
         host.Present();
         ++framesRun;
         pacer.WaitForNextFrame();
@@ -77,12 +92,25 @@ int RunGame(const LaunchOptions& options, Host& host) {
 }
 
 int RunGame(const LaunchOptions& options) {
-    // There is no window host yet, so every run is headless.
-    if (!options.headless) {
-        engine::Log::Plain("no window yet; running headless");
+    if (!options.headless && DisplayAvailable()) {
+        std::string error;
+        if (auto window = WindowHost::Open(options, error)) {
+            const int code = RunGame(options, *window);
+            return window->Finish() ? code : std::max(code, 1);
+        }
+        engine::Log::Error(error + "; running headless");
+    } else if (!options.headless) {
+        engine::Log::Plain("no display; running headless");
     }
     HeadlessHost host;
-    return RunGame(options, host);
+    const int code = RunGame(options, host);
+    if (options.screenshot) {
+        // A picture was asked for and none can come: a script waiting for it should know.
+        engine::Log::Error("screenshot " + options.screenshot->string() +
+                           ": a headless run draws nothing");
+        return std::max(code, 1);
+    }
+    return code;
 }
 
 }  // namespace app

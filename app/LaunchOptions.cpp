@@ -93,6 +93,33 @@ std::variant<std::filesystem::path, BadValue> ParseFolder(const std::string& tex
     return std::filesystem::path(text);
 }
 
+// Whole numbers joined by an x, e.g. 720x1280.
+std::variant<WindowSize, BadValue> ParseWindowSize(const std::string& text) {
+    constexpr int kMinSide = 16;
+    constexpr int kMaxSide = 16384;
+    const std::size_t split = text.find_first_of("xX");
+    const auto width = ParseWholeNumber<int>(text.substr(0, split));
+    const auto height =
+        ParseWholeNumber<int>(split == std::string::npos ? "" : text.substr(split + 1));
+    if (std::holds_alternative<BadValue>(width) || std::holds_alternative<BadValue>(height)) {
+        return BadValue{Quoted(text) + " is not a size like 720x1280"};
+    }
+    const WindowSize size{std::get<int>(width), std::get<int>(height)};
+    if (std::min(size.width, size.height) < kMinSide ||
+        std::max(size.width, size.height) > kMaxSide) {
+        return BadValue{Quoted(text) + " is out of range (each side " + std::to_string(kMinSide) +
+                        " to " + std::to_string(kMaxSide) + ")"};
+    }
+    return size;
+}
+
+std::variant<std::filesystem::path, BadValue> ParseFile(const std::string& text) {
+    if (text.empty()) {
+        return BadValue{"the file name is empty"};
+    }
+    return std::filesystem::path(text);
+}
+
 // Parses one option's text into its field; the first bad value becomes the run's error.
 template <typename Field, typename Parser>
 void Take(const std::optional<std::string>& text, const char* option, Parser parse, Field& field,
@@ -148,6 +175,7 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
     options.assetsDir = defaults.assetsDir;
 
     std::optional<std::string> frames, dt, dataDir, assetsDir, seed;
+    std::optional<std::string> window, screenshot, stages;
 
     CLI::App cli{"Runs the game. Without --frames it runs until interrupted (Ctrl+C).", kProgram};
     cli.allow_extras();
@@ -163,6 +191,16 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
         ->default_str(defaults.assetsDir.string());
     cli.add_option("--seed", seed, "Seed of the shared random generator")->type_name("N");
     cli.add_flag("--report", options.report, "Print a JSON summary of the final state at exit");
+    cli.add_flag("--autoplay", options.autoplay,
+                 "Let the bot play: collect, unload, buy grades, clean and replay");
+    cli.add_option("--stages", stages, "With --autoplay: end the run once N stages are cleared")
+        ->type_name("N");
+    cli.add_option("--window", window, "Window size, e.g. 720x1280 for a phone held upright")
+        ->type_name("WxH")
+        ->default_str(std::to_string(kDefaultWindowSize.width) + "x" +
+                      std::to_string(kDefaultWindowSize.height));
+    cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file at exit")
+        ->type_name("FILE");
 
     // CLI11 takes its arguments last-first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -187,6 +225,9 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
     Take(dataDir, "--data-dir", ParseFolder, options.dataDir, error);
     Take(assetsDir, "--assets", ParseFolder, options.assetsDir, error);
     Take(seed, "--seed", ParseWholeNumber<std::uint32_t>, options.seed, error);
+    Take(stages, "--stages", ParseFrameCount, options.stages, error);
+    Take(window, "--window", ParseWindowSize, options.window, error);
+    Take(screenshot, "--screenshot", ParseFile, options.screenshot, error);
     if (error) {
         return *error;
     }

@@ -9,6 +9,17 @@
 
 namespace app {
 
+// A window's size in the desktop's units.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+// Landscape, the desktop's usual shape; a phone layout is asked for with --window 720x1280.
+inline constexpr WindowSize kDefaultWindowSize{1280, 720};
+
 // How orv-game was asked to run.
 struct LaunchOptions {
     bool headless = false;
@@ -18,6 +29,10 @@ struct LaunchOptions {
     std::filesystem::path assetsDir;
     std::optional<std::uint32_t> seed;
     bool report = false;
+    std::optional<WindowSize> window;                 // none: the window host's default size
+    std::optional<std::filesystem::path> screenshot;  // PNG of the last frame, written at exit
+    bool autoplay = false;  // the bot plays: it is put on the player of every play scene
+    std::optional<std::int64_t> stages;  // with autoplay: end the run once this many are cleared
 
     bool operator==(const LaunchOptions&) const = default;
 };

@@ -1,3 +1,11 @@
 #include "game/GameRegistration.h"
 
-void RegisterGameComponents() {}
+#include "game/BotRegistration.h"
+#include "game/PlayRegistration.h"
+#include "game/StageRegistration.h"
+
+void RegisterGameComponents() {
+    RegisterStageComponents();
+    RegisterPlayComponents();
+    RegisterBotComponents();
+}

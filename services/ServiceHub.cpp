@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "services/StandInOptions.h"
+#include "services/standins/IcmpPinger.h"
 #include "services/standins/LocalAppBackend.h"
 #include "services/standins/LocalAttribution.h"
 #include "services/standins/LocalOsBridge.h"
+#include "services/standins/LocalRemoteConfig.h"
 #include "services/standins/LocalStoreReview.h"
 
 namespace services {
@@ -18,6 +20,8 @@ struct Installed {
     std::shared_ptr<Attribution> attribution;
     std::shared_ptr<OsBridge> osBridge;
     std::shared_ptr<StoreReview> storeReview;
+    std::shared_ptr<Pinger> pinger;
+    std::shared_ptr<RemoteConfigService> remoteConfig;
     std::shared_ptr<AnalyticsLog> analyticsLog;
 };
 
@@ -59,6 +63,12 @@ std::shared_ptr<OsBridge> ServiceHub::GetOsBridge() {
 std::shared_ptr<StoreReview> ServiceHub::GetStoreReview() {
     return Read(&Installed::storeReview);
 }
+std::shared_ptr<Pinger> ServiceHub::GetPinger() {
+    return Read(&Installed::pinger);
+}
+std::shared_ptr<RemoteConfigService> ServiceHub::GetRemoteConfig() {
+    return Read(&Installed::remoteConfig);
+}
 std::shared_ptr<AnalyticsLog> ServiceHub::GetAnalyticsLog() {
     return Read(&Installed::analyticsLog);
 }
@@ -75,11 +85,18 @@ void ServiceHub::SetOsBridge(std::shared_ptr<OsBridge> service) {
 void ServiceHub::SetStoreReview(std::shared_ptr<StoreReview> service) {
     Write(&Installed::storeReview, std::move(service));
 }
+void ServiceHub::SetPinger(std::shared_ptr<Pinger> service) {
+    Write(&Installed::pinger, std::move(service));
+}
+void ServiceHub::SetRemoteConfig(std::shared_ptr<RemoteConfigService> service) {
+    Write(&Installed::remoteConfig, std::move(service));
+}
 void ServiceHub::SetAnalyticsLog(std::shared_ptr<AnalyticsLog> log) {
     Write(&Installed::analyticsLog, std::move(log));
 }
 
-void ServiceHub::InstallStandIns(const std::filesystem::path& dataDirectory) {
+void ServiceHub::InstallStandIns(const std::filesystem::path& dataDirectory,
+                                 const std::filesystem::path& remoteConfigDefaults) {
     const auto options = StandInOptions::Load(dataDirectory);
     auto analytics = std::make_shared<AnalyticsLog>(dataDirectory);
     SetAnalyticsLog(analytics);
@@ -87,6 +104,8 @@ void ServiceHub::InstallStandIns(const std::filesystem::path& dataDirectory) {
     SetAttribution(std::make_shared<LocalAttribution>(analytics));
     SetOsBridge(std::make_shared<LocalOsBridge>(options.osBridge.apiLevel));
     SetStoreReview(std::make_shared<LocalStoreReview>(options.storeReview));
+    SetPinger(std::make_shared<IcmpPinger>());
+    SetRemoteConfig(std::make_shared<LocalRemoteConfig>(dataDirectory, remoteConfigDefaults));
 }
 
 void ServiceHub::Clear() {
@@ -94,6 +113,8 @@ void ServiceHub::Clear() {
     SetAttribution(nullptr);
     SetOsBridge(nullptr);
     SetStoreReview(nullptr);
+    SetPinger(nullptr);
+    SetRemoteConfig(nullptr);
     SetAnalyticsLog(nullptr);
 }
 

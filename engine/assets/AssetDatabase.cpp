@@ -220,6 +220,36 @@ void AssetDatabase::ReleaseInstance(SceneObject* instance) {
     Destroy(instance);
 }
 
+SceneObject* AssetDatabase::LoadTemplateObject(std::string_view guid) {
+    Index& index = TheIndex();
+    if (const auto cached = index.templateObjects.find(guid);
+        cached != index.templateObjects.end()) {
+        return cached->second.roots.front();
+    }
+    const auto source = FindTemplate(guid);
+    if (source == nullptr) {
+        return nullptr;
+    }
+    BuiltObjects built = BuildObjects(source->document, source->sourceName);
+    if (!built.Ok() || built.roots.size() != 1) {
+        Log::Error("cannot load template object " + source->sourceName + ": " +
+                   (built.Ok() ? std::string("it must have exactly one root") : built.error));
+        return nullptr;
+    }
+    SceneObject* root = built.roots.front();
+    index.templateObjects.emplace(std::string(guid), std::move(built));
+    return root;
+}
+
+bool AssetDatabase::IsTemplateObject(const SceneObject& object) {
+    for (const auto& [guid, built] : TheIndex().templateObjects) {
+        if (built.roots.front() == &object) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<const Template> AssetDatabase::FindTemplate(std::string_view guid) {
     Index& index = TheIndex();
     if (const auto cached = index.templates.find(guid); cached != index.templates.end()) {

@@ -13,6 +13,8 @@
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/mediation/MediationManager.h"
+#include "framework/mediation/NetworkManager.h"
+#include "framework/mediation/RemoteConfig.h"
 #include "framework/fw/ProjectSettings.h"
 #include "framework/qel/FilePrefs.h"
 #include "platform/PlatformBridge.h"
@@ -71,6 +73,8 @@ engine::Task<> Context::StartUp() {
 
 SceneManager* Context::GetSceneManager() const { return GetManager<SceneManager>(); }
 SimpleAudioManager* Context::GetAudioManager() const { return GetManager<SimpleAudioManager>(); }
+NetworkManager* Context::GetNetworkManager() const { return GetManager<NetworkManager>(); }
+RemoteConfig* Context::GetRemoteConfig() const { return GetManager<RemoteConfig>(); }
 MediationManager* Context::GetMediationManager() const { return GetManager<MediationManager>(); }
 PerformanceMonitor* Context::GetPerformanceMonitor() const {
     return GetManager<PerformanceMonitor>();

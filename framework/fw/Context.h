@@ -10,6 +10,8 @@ namespace OrvFramework::Fw {
 class SceneManager;
 class SimpleAudioManager;
 class MediationManager;
+class NetworkManager;
+class RemoteConfig;
 class PerformanceMonitor;
 
 // The service locator of the game-system scene. When it is created it runs the start-up (the
@@ -35,6 +37,8 @@ public:
 
     [[deprecated("新しい形式のGetManager<SceneManager>()を利用してください")]] SceneManager* GetSceneManager() const;
     [[deprecated("新しい形式のGetManager<SimpleAudioManager>()を利用してください")]] SimpleAudioManager* GetAudioManager() const;
+    [[deprecated("新しい形式のGetManager<NetworkManager>()を利用してください")]] NetworkManager* GetNetworkManager() const;
+    [[deprecated("新しい形式のGetManager<RemoteConfig>()を利用してください")]] RemoteConfig* GetRemoteConfig() const;
     [[deprecated("新しい形式のGetManager<MediationManager>()を利用してください")]] MediationManager* GetMediationManager() const;
     [[deprecated("新しい形式のGetManager<PerformanceMonitor>()を利用してください")]] PerformanceMonitor* GetPerformanceMonitor() const;
 

@@ -6,6 +6,8 @@
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/mediation/MediationManager.h"
+#include "framework/mediation/NetworkManager.h"
+#include "framework/mediation/RemoteConfig.h"
 
 namespace OrvFramework::Fw {
 
@@ -15,6 +17,8 @@ void RegisterFrameworkComponents() {
     RegisterSceneFlowComponents();
     RegisterPerformanceComponents();
     RegisterMediationComponents();
+    RegisterNetworkComponents();
+    RegisterRemoteConfigComponents();
 }
 
 }  // namespace OrvFramework::Fw

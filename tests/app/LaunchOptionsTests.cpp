@@ -12,7 +12,7 @@ void PrintTo(const LaunchOptions& o, std::ostream* os) {
     *os << "{headless=" << o.headless << " frames=" << (o.frames ? std::to_string(*o.frames) : "-")
         << " dt=" << (o.dt ? std::to_string(*o.dt) : "-") << " dataDir=" << o.dataDir
         << " assetsDir=" << o.assetsDir << " seed=" << (o.seed ? std::to_string(*o.seed) : "-")
-        << " report=" << o.report << "}";
+        << " report=" << o.report << " autoplay=" << o.autoplay << "}";
 }
 
 }  // namespace app
@@ -53,7 +53,7 @@ TEST(LaunchOptionsAcceptWellFormedArguments, ProduceTheOptions) {
         {"nothing gives the defaults", {}, Defaults()},
         {"every option",
          {"--headless", "--frames", "60", "--dt", "0.02", "--data-dir", "/tmp/d", "--assets",
-          "/tmp/a", "--seed", "4294967295", "--report"},
+          "/tmp/a", "--seed", "4294967295", "--report", "--autoplay", "--stages", "2"},
          DefaultsWith([](LaunchOptions& o) {
              o.headless = true;
              o.frames = 60;
@@ -62,6 +62,8 @@ TEST(LaunchOptionsAcceptWellFormedArguments, ProduceTheOptions) {
              o.assetsDir = "/tmp/a";
              o.seed = 4294967295u;
              o.report = true;
+             o.autoplay = true;
+             o.stages = 2;
          })},
         {"values joined with =",
          {"--frames=3", "--dt=1e-3", "--seed=0"},
@@ -92,7 +94,7 @@ struct RejectedCase {
 
 TEST(LaunchOptionsRejectBadArguments, WithOneLineAndUsageCode) {
     const std::vector<RejectedCase> cases = {
-        {{"--window", "800x600"}, "unknown option '--window'"},
+        {{"--vsync", "off"}, "unknown option '--vsync'"},
         {{"stage1"}, "unexpected argument 'stage1'"},
         {{"--frames", "x"}, "--frames: 'x' is not a whole number"},
         {{"--frames", "0"}, "--frames: '0' must be at least 1"},
@@ -129,7 +131,7 @@ TEST(LaunchOptionsHelp, ExitsZeroWithTheOptionsAndDefaults) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->exitCode, 0);
     for (const char* fragment : {"--headless", "--frames", "--dt", "--data-dir", "--assets",
-                                 "--seed", "--report", "/opt/orv/assets"}) {
+                                 "--seed", "--report", "--autoplay", "--stages", "/opt/orv/assets"}) {
         EXPECT_NE(help->message.find(fragment), std::string::npos) << fragment;
     }
 }

@@ -1,0 +1,147 @@
+#pragma once
+
+namespace engine::gl_shaders {
+
+// Meshes, instanced: the per-instance model and normal matrices, colour and surface values
+// come as vertex attributes, so that every mesh of one shape is one draw.
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iSurface;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+flat out vec4 vSurface;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vColor = iColor;
+    vSurface = iSurface;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// One directional light, the ambient colour (a little stronger on faces turned to the sky),
+// and a highlight from the glossiness. Water ripples its normal over time.
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+flat in vec4 vSurface;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uTime;
+out vec4 fragColor;
+
+vec3 Ripple(vec3 n, vec3 p, float speed) {
+    float t = uTime * speed;
+    vec2 slope = vec2(sin(p.x * 1.7 + t * 1.9) + 0.6 * sin(p.z * 0.9 - t * 1.3),
+                      cos(p.z * 1.5 + t * 1.6) + 0.6 * cos(p.x * 1.1 - t * 2.2));
+    return normalize(n + vec3(slope.x, 0.0, slope.y) * 0.07);
+}
+
+void main() {
+    vec3 base = vColor.rgb;
+    if (vSurface.z > 0.5) {
+        fragColor = vec4(base, vColor.a);
+        return;
+    }
+    float len = length(vNormal);
+    vec3 n = len > 1e-8 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    if (vSurface.w > 0.0) {
+        n = Ripple(n, vWorld, vSurface.w);
+    }
+    float diffuse = max(dot(n, uToLight), 0.0);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 halfway = normalize(uToLight + toEye);
+    float gloss = vSurface.x;
+    float highlight = gloss > 0.0
+        ? pow(max(dot(n, halfway), 0.0), mix(8.0, 128.0, gloss)) * gloss * 0.6 : 0.0;
+    float metal = vSurface.y;
+    vec3 diffuseColor = base * (1.0 - 0.4 * metal);
+    vec3 highlightColor = mix(vec3(1.0), base, metal);
+    float sky = 0.8 + 0.2 * n.y;
+    vec3 color = diffuseColor * (uAmbient * sky + uLightColor * diffuse)
+               + highlightColor * highlight * uLightColor;
+    fragColor = vec4(color, vColor.a);
+}
+)";
+
+// The background: one triangle over the whole view, coloured by the height of the view ray.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 ray = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    float height = clamp(normalize(ray).y * 0.5 + 0.5, 0.0, 1.0);
+    fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 1.0, height)), 1.0);
+}
+)";
+
+// UI quads in screen pixels: a premultiplied colour times a texture (white for plain fills),
+// cut to a rounded rectangle by its signed distance (which also gives soft shadows).
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec4 vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec4 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+void main() {
+    float distance = RoundedBox(vLocal, vShape.xy, vShape.z);
+    float coverage = clamp(0.5 - distance / max(vShape.w, 0.001), 0.0, 1.0);
+    fragColor = texture(uTexture, vUv) * vColor * coverage;
+}
+)";
+
+}  // namespace engine::gl_shaders

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/backends/gl/GlObject.h"
+#include "engine/backends/gl/GlSpriteCache.h"
+#include "engine/backends/gl/GlTextCache.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+class Image;
+class Transform;
+
+// One corner of a UI quad, in screen pixels.
+struct UiVertex {
+    float x, y;
+    float u, v;
+    // Premultiplied.
+    float r, g, b, a;
+    // The point relative to the rectangle's centre, in pixels, and the rectangle's half size,
+    // corner radius and edge softness: the fragment shader cuts the rounded shape from them.
+    float localX, localY;
+    float halfWidth, halfHeight, radius, softness;
+};
+
+// The canvases over the 3D view, bottom canvas first and each tree parent first: images as
+// rounded panels with a soft shadow (or their sprite), labels as cached text textures, then
+// the virtual stick while it is held. Build() does the CPU work, Draw() the GL work.
+class GlUiPass {
+  public:
+    explicit GlUiPass(GlObjectCounter& counter)
+        : counter_(counter), texts_(counter), sprites_(counter) {}
+
+    bool Initialize(std::string& error);
+    void Release();
+
+    void Build(std::int64_t frame);
+    // Draws over the bound framebuffer; UI coordinates are the screen's pixels.
+    void Draw();
+    void ReleaseUnused(std::int64_t frame);
+
+    std::size_t QuadCount() const { return vertices_.size() / 6; }
+    std::size_t DrawCalls() const { return batches_.size(); }
+    const GlTextCache& Texts() const { return texts_; }
+
+  private:
+    struct Batch {
+        const GlObject* texture;  // null: plain fills
+        GLint first;
+        GLsizei count;
+    };
+    // A quad's corners: lower-left, upper-left, upper-right, lower-right.
+    using Corners = Vector2[4];
+
+    void Visit(const Transform& transform, const Canvas& root);
+    void AddImage(const Image& image, const Canvas& root);
+    void AddText(const Text& label);
+    void AddStick();
+    void AddCircle(Vector2 centre, float radius, Color color, float softness);
+    // `expand` grows the quad beyond the rectangle so that soft edges have room.
+    void PushQuad(const Corners& corners, Color top, Color bottom, float radius, float softness,
+                  float expand, const GlObject* texture);
+
+    GlObjectCounter& counter_;
+    GlTextCache texts_;
+    GlSpriteCache sprites_;
+    GlObject program_;
+    GlObject vertexArray_;
+    GlObject vertexBuffer_;
+    GlObject white_;
+    GLint screen_ = -1;
+    std::size_t vertexCapacity_ = 0;
+    std::int64_t frame_ = 0;
+    std::vector<Canvas*> roots_;
+    std::vector<UiVertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine

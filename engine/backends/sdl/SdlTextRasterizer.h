@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+// One label to draw, as the renderer wants it to look. Sizes are in pixels unless named
+// otherwise.
+struct SdlTextRequest {
+    std::string_view text;
+    bool richText = true;
+    // The colour of text without a colour tag; its alpha is left to the renderer.
+    Color color = Color::Black();
+    // Font size in canvas units and how many pixels one unit takes on the screen.
+    int fontSize = 32;
+    float pixelsPerUnit = 1.0f;
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    // The label's rectangle. Lines wrap at spaces to the width (0: never); the height only
+    // places the text (it may overflow).
+    int boxWidth = 0;
+    int boxHeight = 0;
+    // A font file under the assets folder, or a font of the system's DejaVu family by file
+    // name; empty: the default face, DejaVu Sans Bold.
+    std::string_view font;
+    // An outline around the glyphs and a shadow below them (0: none).
+    int outline = 0;
+    Color outlineColor = Color::Black();
+    int shadowOffset = 0;
+    float shadowAlpha = 0.0f;
+};
+
+// A drawn label: premultiplied RGBA rows, top row first, `width` x `height` pixels, whose
+// lower-left corner sits (left, bottom) pixels from the lower-left corner of the label's
+// rectangle (y up).
+struct SdlTextBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int bottom = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Lays labels out and draws them with SDL_ttf: rich-text runs, word wrap, alignment in the
+// rectangle, outline and drop shadow. Fonts are opened once per face, size and outline and
+// kept until the rasterizer goes (or too many are open). Main thread only.
+class SdlTextRasterizer {
+  public:
+    static constexpr std::string_view kSystemFontFolder = "/usr/share/fonts/truetype/dejavu";
+    static constexpr std::size_t kMaxOpenFonts = 64;
+
+    SdlTextRasterizer();
+    ~SdlTextRasterizer();
+    SdlTextRasterizer(const SdlTextRasterizer&) = delete;
+    SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
+
+    // False when SDL_ttf did not start or the default face cannot be opened; Error() says why.
+    bool Available() const;
+    const std::string& Error() const;
+
+    // Lays out and draws the label. False with an empty bitmap when there is nothing to show
+    // (no visible character) or no font to show it with.
+    bool Rasterize(const SdlTextRequest& request, SdlTextBitmap& bitmap);
+
+    std::size_t OpenFontCount() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "game/BotRegistration.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/StageBot.h"
+
+void RegisterBotComponents() {
+    engine::ComponentRegistry::Register<StageBot>();
+}

@@ -1,0 +1,53 @@
+#include "game/GameManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "framework/fw/Context.h"
+#include "game/StageManager.h"
+
+void GameManager::Fields(engine::FieldVisitor& v) {
+    v("_stagePrefabs", _stagePrefabs);
+}
+
+int GameManager::StageIndex(int stageId, int count) {
+    const int remainder = stageId % count;
+    return remainder < 0 ? remainder + count : remainder;
+}
+
+void GameManager::OnFirstFrame() {
+    LoadStageAsync().Forget("GameManager.LoadStageAsync");
+}
+
+engine::Task<> GameManager::LoadStageAsync() {
+    const engine::Ref<GameManager> self(this);
+    const std::string objectName = Owner().Name();
+    OrvFramework::Fw::Context* context = co_await OrvFramework::Fw::Context::GetContextAsync();
+    GameManager* manager = self.Get();
+    if (manager == nullptr) {
+        co_return;  // the play scene went away while the context was still starting
+    }
+
+    StageManager* stages = context->GetManager<StageManager>();
+    if (stages == nullptr) {
+        throw std::runtime_error("no StageManager is registered in the context, so \"" +
+                                 objectName + "\" builds no stage");
+    }
+    const auto& prefabs = manager->_stagePrefabs;
+    if (prefabs.empty()) {
+        throw std::runtime_error("_stagePrefabs of \"" + objectName +
+                                 "\" is empty, so no stage is built");
+    }
+    const int index = StageIndex(stages->stageId(), static_cast<int>(prefabs.size()));
+    const auto stage = prefabs[static_cast<std::size_t>(index)].Get();
+    if (stage == nullptr) {
+        throw std::runtime_error("_stagePrefabs[" + std::to_string(index) + "] of \"" + objectName +
+                                 "\" names no template, so no stage is built");
+    }
+    engine::Instantiate(*stage);
+    manager->builtTemplateName_ = stage->name;
+}

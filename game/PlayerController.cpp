@@ -1,0 +1,220 @@
+#include "game/PlayerController.h"
+
+#include <string>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsStreams.h"
+#include "framework/fw/AsyncExtentions.h"
+#include "game/GradeUpArea.h"
+#include "game/TrashArea.h"
+#include "game/TrashCollecter.h"
+#include "game/WaterCleanArea.h"
+
+using OrvFramework::Fw::AsyncExtentions;
+
+void PlayerController::GradeSettings::Fields(engine::FieldVisitor& v) {
+    v("ccCenter", ccCenter);
+    v("ccRadius", ccRadius);
+    v("prefab", prefab);
+}
+
+void PlayerController::Fields(engine::FieldVisitor& v) {
+    v("_trashCollecter", _trashCollecter);
+    v("_playerCore", _playerCore);
+    int money = _money.Value();
+    v("_money", money);
+    if (v.IsReading()) {
+        _money.SetValue(money);
+    }
+    v("_characterController", _characterController);
+    v("_gradeSettings", _gradeSettings);
+    v("_grade", _grade);
+    v("_characterInstance", _characterInstance);
+    v("_gradeUpEffectPrefab", _gradeUpEffectPrefab);
+    v("_moneyEffectDelay", _moneyEffectDelay);
+}
+
+TrashCollecter* PlayerController::trashCollecter() const {
+    return _trashCollecter.Get();
+}
+
+void PlayerController::OnFirstFrame() {
+    ReportUnsetFields();
+    if (engine::SceneObject* core = _playerCore.Get()) {
+        SubscribeAreas(*core);
+    }
+    ChangeCharacter(false);
+}
+
+void PlayerController::ReportUnsetFields() const {
+    const std::string& name = Owner().Name();
+    if (_playerCore.Get() == nullptr) {
+        engine::Log::Error("PlayerController: _playerCore is not set; no area reacts", name);
+    }
+    if (_characterController.Get() == nullptr) {
+        engine::Log::Error("PlayerController: _characterController is not set", name);
+    }
+    if (!_gradeUpEffectPrefab.IsSet()) {
+        engine::Log::Error("PlayerController: _gradeUpEffectPrefab is not set", name);
+    }
+}
+
+void PlayerController::SubscribeAreas(engine::SceneObject& core) {
+    const auto entries =
+        engine::OnTriggerEnterAsObservable(core).Where([](engine::Collider* other) {
+            return other != nullptr &&
+                   other->Owner().Layer() == engine::Layers::NameToLayer(kAreaLayerName);
+        });
+
+    // Held as a Ref between the entry and the sampler's tick, which may be a frame later.
+    entries
+        .Select([](engine::Collider* other) {
+            return engine::Ref<TrashArea>(other->Owner().GetComponent<TrashArea>());
+        })
+        .Where([](const engine::Ref<TrashArea>& area) { return !area.IsUnset(); })
+        .Sample(0.01f)
+        .Subscribe([this](const engine::Ref<TrashArea>& area) {
+            if (TrashArea* live = area.Get()) {
+                OnEnterTrashArea(*live);
+            }
+        })
+        .AddTo(*this);
+
+    entries
+        .Select([](engine::Collider* other) { return other->Owner().GetComponent<GradeUpArea>(); })
+        .Where([](const GradeUpArea* area) { return area != nullptr; })
+        .Subscribe([this](GradeUpArea* area) { OnEnterGradeUpArea(*area); })
+        .AddTo(*this);
+
+    entries
+        .Select(
+            [](engine::Collider* other) { return other->Owner().GetComponent<WaterCleanArea>(); })
+        .Where([](const WaterCleanArea* area) { return area != nullptr; })
+        .Subscribe([this](WaterCleanArea* area) { OnEnterWaterCleanArea(*area); })
+        .AddTo(*this);
+}
+
+void PlayerController::OnEnterTrashArea(TrashArea& area) {
+    engine::Log::Plain(std::string(kDropOffLogText) + area.Owner().Name(), Owner().Name());
+    TrashCollecter* collecter = _trashCollecter.Get();
+    if (collecter == nullptr) {
+        return;  // no character: reported when it could not be built
+    }
+    const int unloaded = collecter->collectCount();
+    if (!collecter->SubTrash(unloaded)) {
+        return;
+    }
+    const engine::Ref<TrashArea> target(area);
+    for (int k = 1; k <= kThrowCount; ++k) {
+        AsyncExtentions::DelayCall(
+            this,
+            [target] {
+                if (TrashArea* live = target.Get()) {
+                    live->EmitThrowEffect();
+                }
+            },
+            static_cast<float>(k * kThrowInterval))
+            .Forget("PlayerController.ThrowTrash");
+    }
+    AsyncExtentions::DelayCall(
+        this, [this, unloaded] { AddMoney(unloaded); }, _moneyEffectDelay)
+        .Forget("PlayerController.AddMoney");
+}
+
+void PlayerController::AddMoney(int amount) {
+    _money.SetValue(_money.Value() + amount);
+}
+
+void PlayerController::OnEnterGradeUpArea(const GradeUpArea& area) {
+    const int price = area.requireMoney();
+    if (_money.Value() < price || _grade + 1 >= gradeCount()) {
+        return;
+    }
+    _money.SetValue(_money.Value() - price);
+    ++_grade;
+    ChangeCharacter(true);
+}
+
+void PlayerController::OnEnterWaterCleanArea(WaterCleanArea& area) {
+    if (_money.Value() >= area.requireMoney) {
+        area.Run();
+    }
+}
+
+bool PlayerController::CanBuildGrade() const {
+    const std::string& name = Owner().Name();
+    if (_gradeSettings.empty()) {
+        engine::Log::Error("PlayerController: _gradeSettings is empty; no character is built",
+                           name);
+        return false;
+    }
+    if (_grade < 0 || _grade >= gradeCount()) {
+        engine::Log::Error("PlayerController: _grade " + std::to_string(_grade) +
+                               " is outside _gradeSettings (" + std::to_string(gradeCount()) +
+                               " grades); no character is built",
+                           name);
+        return false;
+    }
+    if (_gradeSettings[_grade].prefab.Get() == nullptr) {
+        engine::Log::Error("PlayerController: _gradeSettings[" + std::to_string(_grade) +
+                               "].prefab is not set or cannot be loaded; no character is built",
+                           name);
+        return false;
+    }
+    return true;
+}
+
+void PlayerController::ChangeCharacter(bool withEffect) {
+    engine::Destroy(_characterInstance.Get());
+    _characterInstance = nullptr;
+    _trashCollecter = nullptr;
+    if (!CanBuildGrade()) {
+        return;
+    }
+    const GradeSettings& settings = _gradeSettings[_grade];
+    if (engine::CharacterController* shape = _characterController.Get()) {
+        shape->SetCenter(settings.ccCenter);
+        shape->SetRadius(settings.ccRadius);
+    }
+    engine::SceneObject* character = engine::Instantiate(*settings.prefab.Get(), GetTransform());
+    if (character == nullptr) {
+        return;  // the broken template was reported by Instantiate
+    }
+    TrashCollecter* collecter = character->GetComponentInChildren<TrashCollecter>();
+    if (collecter == nullptr) {
+        engine::Log::Error("PlayerController: the character template of _gradeSettings[" +
+                               std::to_string(_grade) +
+                               "].prefab holds no TrashCollecter; no character is built",
+                           Owner().Name());
+        engine::Destroy(character);
+        return;
+    }
+    _characterInstance = character;
+    _trashCollecter = collecter;
+    if (withEffect) {
+        ShowGradeUpEffect();
+    }
+}
+
+void PlayerController::ShowGradeUpEffect() {
+    const auto effectTemplate = _gradeUpEffectPrefab.Get();
+    if (effectTemplate == nullptr) {
+        return;  // unset: reported at start; unknown: reported by the asset database
+    }
+    engine::SceneObject* effect = engine::Instantiate(*effectTemplate, GetTransform());
+    if (effect == nullptr) {
+        return;
+    }
+    AsyncExtentions::DelayCall(
+        this,
+        [effectRef = engine::Ref<engine::SceneObject>(effect)] {
+            engine::Destroy(effectRef.Get());
+        },
+        kGradeUpEffectSeconds)
+        .Forget("PlayerController.DestroyEffect");
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/LaunchOptions.h"
+#include "app/Screenshot.h"
+#include "app/WindowHost.h"
+#include "services/TempFolder.h"
+
+// The decoder is only for reading back what the writer wrote; static, so no other file's copy
+// of it can clash.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+const app::LaunchDefaults kDefaults{"/data", "/assets"};
+
+app::LaunchParseResult Parse(const std::vector<std::string>& args) {
+    return app::ParseLaunchOptions(args, kDefaults);
+}
+
+struct WindowCase {
+    std::vector<std::string> args;
+    std::optional<app::WindowSize> window;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+TEST(WindowOptionsAreParsed, SizeAndScreenshotFile) {
+    const std::vector<WindowCase> cases = {
+        {{}, std::nullopt, std::nullopt},
+        {{"--window", "720x1280"}, app::WindowSize{720, 1280}, std::nullopt},
+        {{"--window=1280X720"}, app::WindowSize{1280, 720}, std::nullopt},
+        {{"--window", "16x16384"}, app::WindowSize{16, 16384}, std::nullopt},
+        {{"--screenshot", "out/shot.png"}, std::nullopt, std::filesystem::path("out/shot.png")},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const app::LaunchParseResult result = Parse(c.args);
+        const auto* options = std::get_if<app::LaunchOptions>(&result);
+        ASSERT_NE(options, nullptr) << std::get<app::LaunchExit>(result).message;
+        EXPECT_EQ(options->window, c.window);
+        EXPECT_EQ(options->screenshot, c.screenshot);
+    }
+}
+
+TEST(WindowOptionsAreParsed, BadValuesNameTheOption) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--window", "720"}, "--window: '720' is not a size like 720x1280"},
+        {{"--window", "720x"}, "--window: '720x' is not a size like 720x1280"},
+        {{"--window", "x1280"}, "--window: 'x1280' is not a size like 720x1280"},
+        {{"--window", "720x1280x2"}, "--window: '720x1280x2' is not a size like 720x1280"},
+        {{"--window", "-720x1280"},
+         "--window: '-720x1280' is out of range (each side 16 to 16384)"},
+        {{"--window", "15x100"}, "--window: '15x100' is out of range (each side 16 to 16384)"},
+        {{"--window", "100x16385"},
+         "--window: '100x16385' is out of range (each side 16 to 16384)"},
+        {{"--screenshot", ""}, "--screenshot: the file name is empty"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const app::LaunchParseResult result = Parse(args);
+        const auto* exit = std::get_if<app::LaunchExit>(&result);
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(exit->exitCode, app::kUsageExitCode);
+        EXPECT_EQ(exit->message, "orv-game: " + message);
+    }
+}
+
+TEST(DisplayIsThereWhenOneIsNamed, X11OrWayland) {
+    EXPECT_FALSE(app::DisplayAvailable(nullptr, nullptr));
+    EXPECT_FALSE(app::DisplayAvailable("", ""));
+    EXPECT_TRUE(app::DisplayAvailable(":0", nullptr));
+    EXPECT_TRUE(app::DisplayAvailable("", "wayland-0"));
+}
+
+class ScreenshotFiles : public ::testing::Test {
+  protected:
+    testing_support::TempFolder folder_;
+};
+
+TEST_F(ScreenshotFiles, PngHoldsThePixelsTopRowFirstAndOpaque) {
+    // 3 x 2: a red, green, blue top row over a half-transparent grey one.
+    const app::Screenshot shot{3, 2, {255, 0,   0,   0,   0,   255, 0,   0,   0,   0,   255, 0,
+                                      128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128}};
+    const std::filesystem::path file = folder_ / "shot.png";
+    std::string error;
+    ASSERT_TRUE(shot.WritePng(file, error)) << error;
+
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+    const std::vector<std::uint8_t> read(pixels, pixels + 3 * 2 * 4);
+    stbi_image_free(pixels);
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 2);
+    const std::vector<std::uint8_t> opaque = {255, 0,   0,   255, 0,   255, 0,   255,
+                                              0,   0,   255, 255, 128, 128, 128, 255,
+                                              128, 128, 128, 255, 128, 128, 128, 255};
+    EXPECT_EQ(read, opaque);
+}
+
+TEST_F(ScreenshotFiles, WrongSizeOrUnwritablePlaceIsAnError) {
+    std::string error;
+    EXPECT_FALSE((app::Screenshot{2, 2, std::vector<std::uint8_t>(12)}.WritePng(
+        folder_ / "short.png", error)));
+    EXPECT_NE(error.find("not 2x2 RGBA"), std::string::npos) << error;
+
+    error.clear();
+    const app::Screenshot fine{1, 1, {1, 2, 3, 4}};
+    EXPECT_FALSE(fine.WritePng(folder_.Path() / "no-such-folder" / "shot.png", error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+}  // namespace

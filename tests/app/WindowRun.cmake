@@ -1,0 +1,58 @@
+# cmake -DSHOT=<png> -DWIDTH=<w> -DHEIGHT=<h> [-DFRESH_DIR=<dir>] [-DEXPECT_OUTPUT=<regex>]
+#       -P WindowRun.cmake -- <program> <args...>
+# Runs the game in a window and fails unless it exits with 0, its output matches the regex and
+# it leaves a PNG of WIDTH x HEIGHT at SHOT. FRESH_DIR (the run's data folder) is emptied first,
+# so that no saved progress of an earlier run changes what this one shows. Without a display it prints "no display; skipped" (the test's skip marker) instead.
+if("$ENV{DISPLAY}" STREQUAL "" AND "$ENV{WAYLAND_DISPLAY}" STREQUAL "")
+  message("no display; skipped")
+  return()
+endif()
+
+set(command)
+set(seen_separator FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 1 ${last})
+  if(seen_separator)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif(CMAKE_ARGV${i} STREQUAL "--")
+    set(seen_separator TRUE)
+  endif()
+endforeach()
+if(NOT command)
+  message(FATAL_ERROR "WindowRun: no command after --")
+endif()
+
+file(REMOVE "${SHOT}")
+if(DEFINED FRESH_DIR)
+  file(REMOVE_RECURSE "${FRESH_DIR}")
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("exit code: ${code}\nstdout:\n${out}\nstderr:\n${err}")
+if(NOT code STREQUAL "0")
+  message(FATAL_ERROR "expected exit code 0, got ${code}")
+endif()
+if("${err}" MATCHES "running headless")
+  message(FATAL_ERROR "the run fell back to headless")
+endif()
+if(DEFINED EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "output does not match: ${EXPECT_OUTPUT}")
+endif()
+if(NOT EXISTS "${SHOT}")
+  message(FATAL_ERROR "no screenshot at ${SHOT}")
+endif()
+
+# A PNG starts with its 8-byte signature, then the IHDR chunk: length, type, width, height
+# (big-endian 32-bit each).
+file(READ "${SHOT}" signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${SHOT} is not a PNG (starts with ${signature})")
+endif()
+file(READ "${SHOT}" size_hex OFFSET 16 LIMIT 8 HEX)
+string(SUBSTRING "${size_hex}" 0 8 width_hex)
+string(SUBSTRING "${size_hex}" 8 8 height_hex)
+math(EXPR width "0x${width_hex}")
+math(EXPR height "0x${height_hex}")
+if(NOT width EQUAL WIDTH OR NOT height EQUAL HEIGHT)
+  message(FATAL_ERROR "the screenshot is ${width}x${height}, the window ${WIDTH}x${HEIGHT}")
+endif()
+message("screenshot ${width}x${height}")
