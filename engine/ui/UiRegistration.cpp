@@ -4,6 +4,7 @@
 #include "engine/core/EventList.h"
 #include "engine/input/InputReader.h"
 #include "engine/input/InputState.h"
+#include "engine/input/VirtualStick.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,7 @@ void RegisterUiComponents() {
 void ResetUiState() {
     Screen::Reset();
     InputState::Reset();
+    VirtualStick::Reset();
     Canvas::ResetRegistry();
     EventSystem::ResetRegistry();
 }

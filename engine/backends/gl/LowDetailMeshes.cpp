@@ -30,8 +30,7 @@ void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) 
 // Rings of a sphere of radius 0.5 at polar angles `thetas` (0 at the top), each centred at
 // its own height, joined top to bottom; the poles' degenerate triangles are left out. Wound
 // as the built-in shapes are: (b - a) x (c - a) points outwards.
-void AddRoundRows(Mesh& mesh, const std::vector<std::pair<float, float>>& rows) {
-    constexpr int kSegments = LowDetailMeshes::kSegments;
+void AddRoundRows(Mesh& mesh, const std::vector<std::pair<float, float>>& rows, int kSegments) {
     const std::uint32_t first = NextIndex(mesh);
     for (const auto& [theta, centreY] : rows) {
         for (int s = 0; s <= kSegments; ++s) {
@@ -58,32 +57,34 @@ void AddRoundRows(Mesh& mesh, const std::vector<std::pair<float, float>>& rows) 
     }
 }
 
-Mesh Sphere() {
+Mesh Sphere(const LowDetailMeshes::Level& level) {
     std::vector<std::pair<float, float>> rows;
-    for (int r = 0; r <= LowDetailMeshes::kSphereRings; ++r) {
-        rows.emplace_back(kPi * static_cast<float>(r) / LowDetailMeshes::kSphereRings, 0.0f);
+    for (int r = 0; r <= level.sphereRings; ++r) {
+        rows.emplace_back(kPi * static_cast<float>(r) / static_cast<float>(level.sphereRings),
+                          0.0f);
     }
     Mesh mesh;
-    AddRoundRows(mesh, rows);
+    AddRoundRows(mesh, rows, level.segments);
     return mesh;
 }
 
-Mesh Capsule() {
-    constexpr int kCap = LowDetailMeshes::kCapsuleCapRings;
+Mesh Capsule(const LowDetailMeshes::Level& level) {
+    const int kCap = level.capsuleCapRings;
     std::vector<std::pair<float, float>> rows;
     for (int r = 0; r <= kCap; ++r) {
-        rows.emplace_back(0.5f * kPi * static_cast<float>(r) / kCap, 0.5f);
+        rows.emplace_back(0.5f * kPi * static_cast<float>(r) / static_cast<float>(kCap), 0.5f);
     }
     for (int r = 0; r <= kCap; ++r) {
-        rows.emplace_back(0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / kCap, -0.5f);
+        rows.emplace_back(
+            0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / static_cast<float>(kCap), -0.5f);
     }
     Mesh mesh;
-    AddRoundRows(mesh, rows);
+    AddRoundRows(mesh, rows, level.segments);
     return mesh;
 }
 
-Mesh Cylinder() {
-    constexpr int kSegments = LowDetailMeshes::kSegments;
+Mesh Cylinder(const LowDetailMeshes::Level& level) {
+    const int kSegments = level.segments;
     Mesh mesh;
     for (int s = 0; s <= kSegments; ++s) {
         const float phi = 2.0f * kPi * static_cast<float>(s) / kSegments;
@@ -119,17 +120,17 @@ Mesh Cylinder() {
 
 }  // namespace
 
-Mesh LowDetailMeshes::Build(PrimitiveType type) {
+Mesh LowDetailMeshes::Build(PrimitiveType type, const Level& level) {
     Mesh mesh;
     switch (type) {
         case PrimitiveType::Sphere:
-            mesh = Sphere();
+            mesh = Sphere(level);
             break;
         case PrimitiveType::Capsule:
-            mesh = Capsule();
+            mesh = Capsule(level);
             break;
         case PrimitiveType::Cylinder:
-            mesh = Cylinder();
+            mesh = Cylinder(level);
             break;
         default:
             break;
@@ -140,17 +141,37 @@ Mesh LowDetailMeshes::Build(PrimitiveType type) {
 }
 
 LowDetailMeshes::LowDetailMeshes() {
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    for (std::size_t i = 0; i < shapes_.size(); ++i) {
         full_[i] = PrimitiveMeshes::Get(kRoundShapes[i]);
-        pairs_[i] = {full_[i].get(), std::make_shared<const Mesh>(Build(kRoundShapes[i]))};
+        shapes_[i].full = full_[i].get();
+        for (std::size_t level = 0; level < kLevels.size(); ++level) {
+            shapes_[i].coarse[level] =
+                std::make_shared<const Mesh>(Build(kRoundShapes[i], kLevels[level]));
+        }
     }
 }
 
-const std::shared_ptr<const Mesh>* LowDetailMeshes::For(const Mesh* mesh) const {
-    for (const Pair& pair : pairs_) {
-        if (pair.full == mesh) {
-            return &pair.coarse;
+bool LowDetailMeshes::Covers(const Mesh* mesh) const {
+    for (const Shape& shape : shapes_) {
+        if (shape.full == mesh) {
+            return true;
         }
+    }
+    return false;
+}
+
+const std::shared_ptr<const Mesh>* LowDetailMeshes::For(const Mesh* mesh, float pixelRadius) const {
+    for (const Shape& shape : shapes_) {
+        if (shape.full != mesh) {
+            continue;
+        }
+        const std::shared_ptr<const Mesh>* chosen = nullptr;
+        for (std::size_t level = 0; level < kLevels.size(); ++level) {
+            if (pixelRadius <= kLevels[level].maxPixelRadius) {
+                chosen = &shape.coarse[level];
+            }
+        }
+        return chosen;
     }
     return nullptr;
 }

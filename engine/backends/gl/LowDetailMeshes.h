@@ -14,25 +14,33 @@ namespace engine {
 // triangle.
 class LowDetailMeshes {
   public:
-    static constexpr int kSegments = 12;
-    static constexpr int kSphereRings = 8;
-    static constexpr int kCapsuleCapRings = 3;
-    // Shapes whose bounding sphere is at most this many pixels across in radius use them.
-    static constexpr float kMaxPixelRadius = 24.0f;
+    struct Level {
+        int segments;
+        int sphereRings;
+        int capsuleCapRings;
+        // Shapes whose bounding sphere is at most this many pixels in radius use the level.
+        float maxPixelRadius;
+    };
+    // From the finest to the coarsest; each keeps the outline within about a pixel of the
+    // true circle at its largest size.
+    static constexpr std::array<Level, 2> kLevels{{{12, 8, 3, 24.0f}, {7, 5, 2, 10.0f}}};
 
     LowDetailMeshes();
 
-    // The coarse stand-in for a built-in mesh (as PrimitiveMeshes::Get shares it), or null.
-    const std::shared_ptr<const Mesh>* For(const Mesh* mesh) const;
+    // The coarsest stand-in for a built-in mesh (as PrimitiveMeshes::Get shares it) that suits
+    // its size on the screen; null when it needs its full detail or has no stand-in.
+    const std::shared_ptr<const Mesh>* For(const Mesh* mesh, float pixelRadius) const;
+    // Whether there are stand-ins for the mesh at all.
+    bool Covers(const Mesh* mesh) const;
 
-    static Mesh Build(PrimitiveType type);
+    static Mesh Build(PrimitiveType type, const Level& level);
 
   private:
-    struct Pair {
+    struct Shape {
         const Mesh* full = nullptr;
-        std::shared_ptr<const Mesh> coarse;
+        std::array<std::shared_ptr<const Mesh>, kLevels.size()> coarse;
     };
-    std::array<Pair, 3> pairs_;
+    std::array<Shape, 3> shapes_;
     // Holds the built-in meshes, so that their addresses stay theirs.
     std::array<std::shared_ptr<const Mesh>, 3> full_;
 };

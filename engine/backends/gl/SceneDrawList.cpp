@@ -213,10 +213,10 @@ void SceneDrawList::Place(const Candidate& candidate, const std::array<Vector4, 
             ++culled_;
             return;
         }
-        if (const auto* coarse = lowDetail_.For(&mesh)) {
+        if (lowDetail_.Covers(&mesh)) {
             const float w = (viewProjection_ * Vector4(centre, 1.0f)).w;
             const float pixels = radius * pixelsPerUnitAtDepthOne_ / std::max(w, 1e-3f);
-            if (pixels <= LowDetailMeshes::kMaxPixelRadius) {
+            if (const auto* coarse = lowDetail_.For(&mesh, pixels)) {
                 drawn = coarse;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -146,30 +147,40 @@ TEST_F(SceneDrawListTest, NormalsOfScaledAndMirroredMeshesStillFaceOut) {
 
 TEST_F(SceneDrawListTest, RoundShapesFewPixelsWideUseCoarserMeshes) {
     AddCamera("Camera", true);
+    // A unit sphere 10 units ahead is about 30 pixels in radius on a 720-pixel-high view.
     AddMesh("Near", {0, 0, 0}, engine::PrimitiveType::Sphere);
+    AddMesh("Middle", {0, 0, 15}, engine::PrimitiveType::Sphere);
     AddMesh("Far", {0, 0, 200}, engine::PrimitiveType::Sphere);
     AddMesh("FarBox", {3, 0, 200}, engine::PrimitiveType::Cube);
 
     list_.Gather(1280, 720);
-    ASSERT_EQ(list_.Opaque().size(), 3u);
+    ASSERT_EQ(list_.Opaque().size(), 4u);
     const auto full = engine::PrimitiveMeshes::Get(engine::PrimitiveType::Sphere);
     std::multiset<std::size_t> triangles;
     for (const engine::MeshDraw& draw : list_.Opaque()) {
         triangles.insert((*draw.mesh)->TriangleCount());
     }
+    const auto& levels = engine::LowDetailMeshes::kLevels;
+    const auto finer = engine::LowDetailMeshes::Build(engine::PrimitiveType::Sphere, levels[0]);
+    const auto coarsest =
+        engine::LowDetailMeshes::Build(engine::PrimitiveType::Sphere, levels.back());
     EXPECT_EQ(triangles.count(full->TriangleCount()), 1u) << "the near sphere keeps its detail";
+    EXPECT_EQ(triangles.count(finer.TriangleCount()), 1u);
+    EXPECT_EQ(triangles.count(coarsest.TriangleCount()), 1u);
     EXPECT_EQ(triangles.count(12u), 1u) << "a box has nothing to spare";
-    const auto coarse = engine::LowDetailMeshes::Build(engine::PrimitiveType::Sphere);
-    EXPECT_EQ(triangles.count(coarse.TriangleCount()), 1u);
-    EXPECT_LT(coarse.TriangleCount() * 4, full->TriangleCount());
+    EXPECT_LT(finer.TriangleCount() * 4, full->TriangleCount());
+    EXPECT_LT(coarsest.TriangleCount(), finer.TriangleCount());
 }
 
 // The coarse shapes stand in for the built-in ones: same extent, normals out, wound the same.
-class CoarseShapesMatchTheBuiltInOnes : public ::testing::TestWithParam<engine::PrimitiveType> {};
+class CoarseShapesMatchTheBuiltInOnes
+    : public ::testing::TestWithParam<std::tuple<engine::PrimitiveType, std::size_t>> {};
 
 TEST_P(CoarseShapesMatchTheBuiltInOnes, BoundsNormalsAndWinding) {
-    const engine::Mesh coarse = engine::LowDetailMeshes::Build(GetParam());
-    const engine::Mesh full = engine::PrimitiveMeshes::Build(GetParam());
+    const auto [type, level] = GetParam();
+    const engine::Mesh coarse =
+        engine::LowDetailMeshes::Build(type, engine::LowDetailMeshes::kLevels[level]);
+    const engine::Mesh full = engine::PrimitiveMeshes::Build(type);
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(coarse.boundsMin[axis], full.boundsMin[axis], 1e-4f);
         EXPECT_NEAR(coarse.boundsMax[axis], full.boundsMax[axis], 1e-4f);
@@ -188,8 +199,9 @@ TEST_P(CoarseShapesMatchTheBuiltInOnes, BoundsNormalsAndWinding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Round, CoarseShapesMatchTheBuiltInOnes,
-                         ::testing::Values(engine::PrimitiveType::Sphere,
-                                           engine::PrimitiveType::Capsule,
-                                           engine::PrimitiveType::Cylinder));
+                         ::testing::Combine(::testing::Values(engine::PrimitiveType::Sphere,
+                                                              engine::PrimitiveType::Capsule,
+                                                              engine::PrimitiveType::Cylinder),
+                                            ::testing::Values(std::size_t{0}, std::size_t{1})));
 
 }  // namespace
