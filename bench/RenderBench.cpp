@@ -133,12 +133,14 @@ void BM_RenderPlayScene(benchmark::State& state) {
             std::vector<double> totals;
             std::vector<double> ours;
             std::vector<double> swaps;
+            std::vector<double> calls;
             double meshes = 0.0;
             double drawCalls = 0.0;
             for (auto _ : state) {
                 step();
                 const auto start = Clock::now();
                 renderer.RenderFrame(kWidth, kHeight);
+                const auto issued = Clock::now();
                 renderer.FinishGpuWork();
                 const auto finished = Clock::now();
                 window->SwapBuffers();
@@ -147,6 +149,7 @@ void BM_RenderPlayScene(benchmark::State& state) {
                 totals.push_back(Milliseconds(finished - start));
                 ours.push_back(renderer.LastFrameStats().buildMilliseconds);
                 swaps.push_back(Milliseconds(swapped - finished));
+                calls.push_back(Milliseconds(issued - start));
                 meshes = static_cast<double>(renderer.LastFrameStats().meshesDrawn);
                 drawCalls = static_cast<double>(renderer.LastFrameStats().drawCalls);
             }
@@ -157,6 +160,7 @@ void BM_RenderPlayScene(benchmark::State& state) {
             state.counters["driver_ms"] = median - medianOurs;
             state.counters["renderer_share_pct"] = median > 0.0 ? 100.0 * medianOurs / median : 0.0;
             state.counters["swap_ms"] = Median(swaps);
+            state.counters["render_call_ms"] = Median(calls);
             state.counters["gpu_query_ms"] = renderer.LastGpuMilliseconds();
             state.counters["meshes"] = meshes;
             state.counters["draw_calls"] = drawCalls;

@@ -52,7 +52,9 @@ bool GlScenePass::Initialize(std::string& error) {
         return false;
     }
     emptyVertexArray_ = GlObject(GlObjectKind::VertexArray, counter_);
-    instanceBuffer_ = GlObject(GlObjectKind::Buffer, counter_);
+    for (InstanceBuffer& instances : instanceBuffers_) {
+        instances.buffer = GlObject(GlObjectKind::Buffer, counter_);
+    }
     const GLuint mesh = meshProgram_.Id();
     viewProjection_ = glGetUniformLocation(mesh, "uViewProjection");
     toLight_ = glGetUniformLocation(mesh, "uToLight");
@@ -72,8 +74,10 @@ void GlScenePass::Release() {
     meshProgram_.Release();
     skyProgram_.Release();
     emptyVertexArray_.Release();
-    instanceBuffer_.Release();
-    instanceCapacity_ = 0;
+    for (InstanceBuffer& instances : instanceBuffers_) {
+        instances.buffer.Release();
+        instances.capacity = 0;
+    }
 }
 
 void GlScenePass::Draw(const SceneDrawList& list, std::int64_t frame, float time) {
@@ -140,20 +144,22 @@ void GlScenePass::DrawBackground(const SceneDrawList& list) {
 
 void GlScenePass::UploadInstances(const SceneDrawList& list) {
     const auto& instances = list.Instances();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
-    if (instances.size() > instanceCapacity_) {
-        instanceCapacity_ = std::max<std::size_t>(instances.size() + instances.size() / 2, 64);
+    currentInstanceBuffer_ = (currentInstanceBuffer_ + 1) % kInstanceBuffers;
+    InstanceBuffer& target = instanceBuffers_[currentInstanceBuffer_];
+    glBindBuffer(GL_ARRAY_BUFFER, target.buffer.Id());
+    if (instances.size() > target.capacity) {
+        target.capacity = std::max<std::size_t>(instances.size() + instances.size() / 2, 64);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(target.capacity * sizeof(MeshInstanceData)), nullptr,
+                     GL_DYNAMIC_DRAW);
     }
-    // Orphaning the storage lets the driver keep drawing from last frame's copy.
-    const auto bytes = static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstanceData));
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0,
                     static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstanceData)),
                     instances.data());
 }
 
 void GlScenePass::PointInstanceAttributes(std::size_t firstInstance) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffers_[currentInstanceBuffer_].buffer.Id());
     const std::size_t base = firstInstance * sizeof(MeshInstanceData);
     for (const InstanceAttribute& attribute : kInstanceAttributes) {
         glEnableVertexAttribArray(attribute.location);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,8 +44,15 @@ class GlScenePass {
     GlObject meshProgram_;
     GlObject skyProgram_;
     GlObject emptyVertexArray_;
-    GlObject instanceBuffer_;
-    std::size_t instanceCapacity_ = 0;
+    // A few instance buffers taken in turn: a frame writes one the driver is done with, so
+    // neither a stall nor a fresh allocation is needed while the frames before are drawn.
+    static constexpr std::size_t kInstanceBuffers = 3;
+    struct InstanceBuffer {
+        GlObject buffer;
+        std::size_t capacity = 0;
+    };
+    std::array<InstanceBuffer, kInstanceBuffers> instanceBuffers_;
+    std::size_t currentInstanceBuffer_ = 0;
     std::size_t drawCalls_ = 0;
 
     GLint viewProjection_ = -1;

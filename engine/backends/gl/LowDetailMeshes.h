@@ -18,12 +18,12 @@ class LowDetailMeshes {
         int segments;
         int sphereRings;
         int capsuleCapRings;
-        // Shapes whose bounding sphere is at most this many pixels in radius use the level.
+        // Shapes at most this many pixels from their middle to their farthest side use it.
         float maxPixelRadius;
     };
     // From the finest to the coarsest; each keeps the outline within about a pixel of the
     // true circle at its largest size.
-    static constexpr std::array<Level, 2> kLevels{{{12, 8, 3, 24.0f}, {7, 5, 2, 10.0f}}};
+    static constexpr std::array<Level, 2> kLevels{{{12, 6, 3, 24.0f}, {8, 4, 2, 10.0f}}};
 
     LowDetailMeshes();
 

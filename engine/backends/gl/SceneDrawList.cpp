@@ -214,8 +214,13 @@ void SceneDrawList::Place(const Candidate& candidate, const std::array<Vector4, 
             return;
         }
         if (lowDetail_.Covers(&mesh)) {
+            // The shape's largest half-extent on screen: its size as a person sees it.
+            const Vector3 half = mesh.BoundsSize() * 0.5f;
+            const float extent = std::max({glm::length(Vector3(candidate.model[0])) * half.x,
+                                           glm::length(Vector3(candidate.model[1])) * half.y,
+                                           glm::length(Vector3(candidate.model[2])) * half.z});
             const float w = (viewProjection_ * Vector4(centre, 1.0f)).w;
-            const float pixels = radius * pixelsPerUnitAtDepthOne_ / std::max(w, 1e-3f);
+            const float pixels = extent * pixelsPerUnitAtDepthOne_ / std::max(w, 1e-3f);
             if (const auto* coarse = lowDetail_.For(&mesh, pixels)) {
                 drawn = coarse;
             }

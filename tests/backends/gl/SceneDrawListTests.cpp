@@ -147,11 +147,12 @@ TEST_F(SceneDrawListTest, NormalsOfScaledAndMirroredMeshesStillFaceOut) {
 
 TEST_F(SceneDrawListTest, RoundShapesFewPixelsWideUseCoarserMeshes) {
     AddCamera("Camera", true);
-    // A unit sphere 10 units ahead is about 30 pixels in radius on a 720-pixel-high view.
+    // A unit sphere 10 units ahead is about 31 pixels in radius on a 720-pixel-high view, 15
+    // at 20 units, 1.5 at 200.
     AddMesh("Near", {0, 0, 0}, engine::PrimitiveType::Sphere);
-    AddMesh("Middle", {0, 0, 15}, engine::PrimitiveType::Sphere);
-    AddMesh("Far", {0, 0, 200}, engine::PrimitiveType::Sphere);
-    AddMesh("FarBox", {3, 0, 200}, engine::PrimitiveType::Cube);
+    AddMesh("Middle", {0, 0, 10}, engine::PrimitiveType::Sphere);
+    AddMesh("Far", {0, 0, 190}, engine::PrimitiveType::Sphere);
+    AddMesh("FarBox", {3, 0, 190}, engine::PrimitiveType::Cube);
 
     list_.Gather(1280, 720);
     ASSERT_EQ(list_.Opaque().size(), 4u);
@@ -198,10 +199,11 @@ TEST_P(CoarseShapesMatchTheBuiltInOnes, BoundsNormalsAndWinding) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Round, CoarseShapesMatchTheBuiltInOnes,
-                         ::testing::Combine(::testing::Values(engine::PrimitiveType::Sphere,
-                                                              engine::PrimitiveType::Capsule,
-                                                              engine::PrimitiveType::Cylinder),
-                                            ::testing::Values(std::size_t{0}, std::size_t{1})));
+INSTANTIATE_TEST_SUITE_P(
+    Round, CoarseShapesMatchTheBuiltInOnes,
+    ::testing::Combine(::testing::Values(engine::PrimitiveType::Sphere,
+                                         engine::PrimitiveType::Capsule,
+                                         engine::PrimitiveType::Cylinder),
+                       ::testing::Range(std::size_t{0}, engine::LowDetailMeshes::kLevels.size())));
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "framework/fw/Context.h"
+#include "framework/fw/FrameworkRegistration.h"
+#include "framework/qel/FilePrefs.h"
+#include "game/GameRegistration.h"
+#include "game/StageBot.h"
+#include "game/StageManager.h"
+#include "services/ServiceHub.h"
+
+namespace {
+
+constexpr const char* kBottleGuid = "90e8c9b8fd6f045234698a787126358a";
+
+// A headless run of the shipped game up to its play scene with the first stage built.
+class PlayRun {
+  public:
+    PlayRun() : dataDir_(std::filesystem::temp_directory_path() / "orv-bench-play") {
+        engine::RegisterEngineComponents();
+        OrvFramework::Fw::RegisterFrameworkComponents();
+        RegisterGameComponents();
+        engine::Log::SetEchoToStderr(false);
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        OrvFramework::Qel::FilePrefs::SetDirectory(dataDir_);
+        services::ServiceHub::InstallStandIns(dataDir_);
+        runtime_.emplace(engine::RuntimeConfig{ORV_ASSETS_DIR, dataDir_, 1u, true});
+        runtime_->Start("GameSystem");
+        for (int i = 0; i < 10; ++i) {
+            runtime_->Tick(0.02f);
+        }
+    }
+    ~PlayRun() {
+        runtime_.reset();
+        services::ServiceHub::Clear();
+        OrvFramework::Qel::FilePrefs::Close();
+        std::filesystem::remove_all(dataDir_);
+        engine::Log::SetEchoToStderr(true);
+    }
+
+    engine::Runtime& Runtime() { return *runtime_; }
+
+    // Fills the play scene up to `count` extra litter pieces on a grid beside the stage.
+    void AddLitter(int count) {
+        const auto bottle = engine::AssetDatabase::FindTemplate(kBottleGuid);
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+        for (int i = 0; i < count; ++i) {
+            const float x =
+                -14.0f + 28.0f * static_cast<float>(i % side) / static_cast<float>(side);
+            const float z =
+                -14.0f + 28.0f * static_cast<float>(i / side) / static_cast<float>(side);
+            engine::Instantiate(*bottle, {x, 0.0f, z}, engine::Quaternion(1, 0, 0, 0));
+        }
+        for (int i = 0; i < 12; ++i) {
+            runtime_->Tick(0.02f);  // let the new pieces settle into the resting grid
+        }
+    }
+
+  private:
+    std::filesystem::path dataDir_;
+    std::optional<engine::Runtime> runtime_;
+};
+
+// One headless frame of the play scene, with the player moving (the bot plays).
+void BM_PlaySceneFrame(benchmark::State& state) {
+    PlayRun run;
+    run.AddLitter(static_cast<int>(state.range(0)));
+    StageBot::AttachToPlayer(*engine::SceneSystem::ActiveScene());
+    for (auto _ : state) {
+        run.Runtime().Tick(0.02f);
+    }
+}
+BENCHMARK(BM_PlaySceneFrame)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The bot clearing the first stage: wall time spent against the game time it played.
+void BM_BotClearsAStage(benchmark::State& state) {
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        PlayRun run;
+        StageBot::AttachToPlayer(*engine::SceneSystem::ActiveScene());
+        const auto* stages = OrvFramework::Fw::Context::Current()->GetManager<StageManager>();
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (stages->stagesCleared() == 0 && frames < 6000) {
+            run.Runtime().Tick(0.02f);
+            ++frames;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        gameSeconds = frames * 0.02;
+    }
+    state.counters["game_seconds"] = gameSeconds;
+}
+BENCHMARK(BM_BotClearsAStage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+}  // namespace
