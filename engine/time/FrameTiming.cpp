@@ -52,7 +52,6 @@ void FrameTiming::BeginFrame() {
     FrameTimingState& state = State();
     state.frameStart = Clock::now();
     state.frameOpen = true;
-    state.pendingGpuTime = 0.0;
 }
 
 void FrameTiming::EndFrame() {
@@ -66,6 +65,9 @@ void FrameTiming::EndFrame() {
     }
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - state.frameStart;
     state.finished.Add(FrameTimingRecord{elapsed.count(), state.pendingGpuTime});
+    // The renderer draws after the frame has closed and its timer answers come late anyway, so
+    // a GPU time reported between frames belongs to the next finished frame, and only to it.
+    state.pendingGpuTime = 0.0;
 }
 
 void FrameTiming::SetGpuFrameTime(double milliseconds) {

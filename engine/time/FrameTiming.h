@@ -27,8 +27,8 @@ class FrameTiming {
     static void BeginFrame();
     static void EndFrame();
 
-    // Called by the renderer once it knows the GPU time of the current frame; the frame then
-    // finishes with it. Frames with no report finish with a GPU time of 0.
+    // Called by the renderer once it knows a GPU time (it draws after the frame has closed); the
+    // next frame to finish carries it. Frames with no report finish with a GPU time of 0.
     static void SetGpuFrameTime(double milliseconds);
 
     // Takes a snapshot of the timings of the frames finished so far. Yields nothing while
