@@ -15,6 +15,7 @@
 #include "services/standins/LocalOsBridge.h"
 #include "services/standins/LocalStoreReview.h"
 #include "support/EngineTest.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ class PlatformBridgeTest : public testsupport::EngineTest {
 
     // Drives frames until the condition holds; the stand-ins answer on their own threads.
     bool FramesUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 5000 && !condition(); ++frame) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return testsupport::WaitFor(condition, [this] { Frame(); });
     }
 };
 
@@ -186,9 +183,7 @@ TEST_F(StoreReviewTest, TheServiceAnswerWaitsForTheMainThread) {
     auto review = InstallReview(0, 0);
     auto task = PlatformBridge::RequestStoreReviewAsync();
     // The stand-in answers on its own thread at once; the answer is queued, not acted on there.
-    for (int i = 0; i < 5000 && engine::MainThreadQueue::PendingCount() == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::WaitFor([] { return engine::MainThreadQueue::PendingCount() > 0; });
     ASSERT_EQ(engine::MainThreadQueue::PendingCount(), 1u);
     EXPECT_EQ(review->LaunchCount(), 0);
     EXPECT_FALSE(task.IsCompleted());

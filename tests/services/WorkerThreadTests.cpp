@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ TEST(WorkerThreadJobs, RunOnTheWorkerInTheOrderTheyFallDue) {
         std::lock_guard lock(mutex);
         order.push_back(std::move(name));
     };
-    worker.Post([&] { record("late"); }, 30ms);
+    // Due times are taken at the post: the delay outlasts any stall between two posts, and the
+    // last job falls due after the delayed one however late it is posted.
+    constexpr auto kLater = 2s;
+    worker.Post([&] { record("late"); }, kLater);
     worker.Post([&] { record("first"); });
     worker.Post([&] { record("second"); });
     worker.Post(
@@ -33,8 +37,8 @@ TEST(WorkerThreadJobs, RunOnTheWorkerInTheOrderTheyFallDue) {
             EXPECT_EQ(std::this_thread::get_id(), worker.Id());
             done.set_value();
         },
-        60ms);
-    ASSERT_EQ(done.get_future().wait_for(10s), std::future_status::ready);
+        kLater + 10ms);
+    ASSERT_EQ(done.get_future().wait_for(testsupport::kPatience), std::future_status::ready);
     std::lock_guard lock(mutex);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "late"}));
 }
@@ -45,7 +49,7 @@ TEST(WorkerThreadJobs, AThrowingJobIsLoggedAndTheNextStillRuns) {
     std::promise<void> done;
     worker.Post([] { throw std::runtime_error("boom"); });
     worker.Post([&] { done.set_value(); });
-    ASSERT_EQ(done.get_future().wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(done.get_future().wait_for(testsupport::kPatience), std::future_status::ready);
     EXPECT_EQ(capture.ErrorCount(), 1);
     EXPECT_TRUE(capture.Contains("boom"));
 }
@@ -64,7 +68,7 @@ TEST(WorkerThreadStop, DropsJobsNotYetStartedAndMayBeStoppedFromItsOwnJob) {
         worker.reset();
         stopped.set_value();
     });
-    ASSERT_EQ(stopped.get_future().wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(stopped.get_future().wait_for(testsupport::kPatience), std::future_status::ready);
 }
 
 }  // namespace

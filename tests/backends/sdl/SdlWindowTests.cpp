@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/ui/Screen.h"
 #include "support/EngineTest.h"
+#include "support/Patience.h"
 
 // These open a real window, so they run only where a display is named: scripts/test runs them
 // under Xvfb (their CTest label is "window").
@@ -38,15 +39,9 @@ class SdlWindowOnADisplay : public testsupport::EngineTest {
 
     // The display server applies a new size in its own time; pumps until the screen has it.
     bool PumpUntilScreenIs(int width, int height) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline) {
-            window_->PumpEvents();
-            if (Screen::Width() == width && Screen::Height() == height) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return testsupport::WaitFor(
+            [&] { return Screen::Width() == width && Screen::Height() == height; },
+            [this] { window_->PumpEvents(); });
     }
 
     std::unique_ptr<engine::SdlWindow> window_;

@@ -14,6 +14,7 @@
 #include "framework/mediation/MediationFixture.h"
 #include "services/Redact.h"
 #include "services/standins/InstallationIdFile.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ class BackendThreadHandoff : public MediationStartUp {
     }
 
     bool FramesUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 5000 && !condition(); ++i) {
-            Frame(kStep);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return testsupport::WaitFor(condition, [this] { Frame(kStep); });
     }
 };
 

@@ -24,6 +24,7 @@
 #include "services/StandInOptions.h"
 #include "services/TempFolder.h"
 #include "support/EngineTest.h"
+#include "support/Patience.h"
 
 namespace mediation_test {
 
@@ -109,10 +110,8 @@ class MediationStartUp : public testsupport::EngineTest {
     // Real time passes while the backend's thread answers; no frame runs meanwhile.
     static bool WaitForBackendAnswer() {
         auto* backend = Manager<OrvFramework::Fw::FirebaseApp>();
-        for (int i = 0; i < 5000 && backend != nullptr && !backend->IsAvailable(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return backend != nullptr && backend->IsAvailable();
+        return backend != nullptr &&
+               testsupport::WaitFor([backend] { return backend->IsAvailable(); });
     }
 
     // Frames of kStep until game time reaches `seconds`.

@@ -27,6 +27,7 @@
 #include "services/TempFolder.h"
 #include "services/standins/IcmpPinger.h"
 #include "support/EngineTest.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -432,9 +433,7 @@ class PingThreadsOfTheManager : public NetworkManagerFixture {
     }
 
     static void WaitUntilNoneRuns(const services::IcmpPinger& pinger) {
-        for (int i = 0; i < 5000 && pinger.RunningCount() > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::WaitFor([&pinger] { return pinger.RunningCount() == 0; });
     }
 
     std::promise<void> opener_;

@@ -21,6 +21,7 @@
 #include "framework/mediation/MediationFixture.h"
 #include "services/WorkerThread.h"
 #include "services/standins/LocalRemoteConfig.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -115,25 +116,18 @@ class RemoteConfigStartUp : public MediationStartUp {
 
     // Frames, with a little real time for the services' threads between them.
     bool FramesUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 5000 && !condition(); ++i) {
-            Frame(kStep);
-            std::this_thread::sleep_for(1ms);
-        }
-        return condition();
+        return testsupport::WaitFor(condition, [this] { Frame(kStep); });
     }
     // Real time only: no frame runs, so nothing handed to the main thread runs either.
     static bool WaitWithoutFrames(const std::function<bool()>& condition) {
-        for (int i = 0; i < 10000 && !condition(); ++i) {
-            std::this_thread::sleep_for(1ms);
-        }
-        return condition();
+        return testsupport::WaitFor(condition);
     }
     // Returns once every job the stand-in's thread had been given has run: a fetch served from
     // its cached copy is answered after them.
     static void DrainStandIn(LocalRemoteConfig& config) {
         auto done = std::make_shared<std::promise<void>>();
         config.FetchAsync(1h, [done](auto) { done->set_value(); });
-        ASSERT_EQ(done->get_future().wait_for(10s), std::future_status::ready);
+        ASSERT_EQ(done->get_future().wait_for(testsupport::kPatience), std::future_status::ready);
     }
 
     static void ExpectEmptyAnswers(const RemoteConfig& manager, std::string_view key) {
@@ -381,7 +375,7 @@ TEST_F(RemoteConfigThreadsDestroy, EverySubscriptionIsRemovedAndALateUpdateDoesN
     config->AddConfigUpdateListener(
         [seen](RemoteConfigService&, const auto&) { seen->set_value(); });
     WriteRemote(R"({"greeting": "too late"})");
-    ASSERT_EQ(seen->get_future().wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(seen->get_future().wait_for(testsupport::kPatience), std::future_status::ready);
     DrainStandIn(*config);
     Frames(2, kStep);
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -19,18 +20,12 @@ using services::IcmpTarget;
 using services::PingOperation;
 
 // Polls as the game does, but from a test: a bounded wait on another thread's work.
-bool WaitUntilDone(const PingOperation& ping, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!ping.IsDone() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return ping.IsDone();
+bool WaitUntilDone(const PingOperation& ping) {
+    return testsupport::WaitFor([&ping] { return ping.IsDone(); });
 }
 
 void WaitUntilNoneRuns(const IcmpPinger& pinger) {
-    for (int i = 0; i < 6000 && pinger.RunningCount() > 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::WaitFor([&pinger] { return pinger.RunningCount() == 0; });
 }
 
 struct AddressCase {
@@ -113,12 +108,15 @@ class IcmpEcho : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(IcmpEcho, LoopbackAnswersWithAReplyTime) {
-    IcmpPinger pinger;
+    // A loaded machine may hold the answer back for seconds; only a lost echo is a failure.
+    IcmpPinger::Options options;
+    options.timeout = std::chrono::duration_cast<std::chrono::milliseconds>(testsupport::kPatience);
+    IcmpPinger pinger(std::move(options));
     engine::LogCapture log;
     const auto ping = pinger.Start(GetParam(), services::PingOptions{});
-    ASSERT_TRUE(WaitUntilDone(*ping, IcmpPinger::kDefaultTimeout + std::chrono::seconds(1)));
+    ASSERT_TRUE(WaitUntilDone(*ping));
     EXPECT_GE(ping->Time(), 0) << "loopback answers";
-    EXPECT_LT(ping->Time(), static_cast<int>(IcmpPinger::kDefaultTimeout.count()));
+    EXPECT_LT(ping->Time(), static_cast<int>(options.timeout.count()));
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "services/standins/InstallationIdFile.h"
 #include "tests/services/TempFolder.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using namespace std::chrono_literals;
 
 template <typename T>
 T Await(std::future<T> future) {
-    if (future.wait_for(10s) != std::future_status::ready) {
+    if (future.wait_for(testsupport::kPatience) != std::future_status::ready) {
         ADD_FAILURE() << "the callback never came";
         return T{};
     }
@@ -93,7 +94,7 @@ TEST(AppBackendInstallationId, IsMadeOnceAndKeptInTheDataFolder) {
     EXPECT_NE(InstallationIdOf(elsewhere), first);
 }
 
-TEST(AppBackendInstallationId, StandInsAskingAtOnceAgreeOnOneId) {
+TEST(AppBackendInstallationId, StandInThreadsAskingAtOnceAgreeOnOneId) {
     TempFolder folder;
     std::vector<std::unique_ptr<LocalAppBackend>> backends;
     std::vector<std::future<std::optional<std::string>>> answers;

@@ -17,6 +17,7 @@
 
 #include "services/ServiceHub.h"
 #include "tests/services/TempFolder.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ using services::RemoteConfigValueSource;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 using namespace std::chrono_literals;
+using testsupport::kPatience;
 
-constexpr auto kPatience = 10s;
 constexpr auto kFastPoll = 10ms;
 
 template <typename T>

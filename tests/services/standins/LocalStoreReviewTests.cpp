@@ -1,4 +1,5 @@
 #include "services/standins/LocalStoreReview.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using namespace std::chrono_literals;
 
 template <typename T>
 std::pair<T, std::thread::id> Await(std::future<std::pair<T, std::thread::id>> future) {
-    if (future.wait_for(10s) != std::future_status::ready) {
+    if (future.wait_for(testsupport::kPatience) != std::future_status::ready) {
         ADD_FAILURE() << "the callback never came";
         return {};
     }
