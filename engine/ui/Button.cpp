@@ -2,14 +2,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
-
-bool Button::IsInteractable() const {
-    return interactable_ && IsLive() && CanvasGroup::InteractableAt(Owner());
-}
 
 void Button::Click() {
     TryClick();
@@ -35,7 +29,7 @@ void Button::Raise() {
 }
 
 void Button::Fields(FieldVisitor& visitor) {
-    visitor("interactable", interactable_);
+    PointerHandler::Fields(visitor);
     visitor("onClick", onClick_);
 }
 

@@ -1,30 +1,25 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
+#include "engine/ui/PointerHandler.h"
 
 namespace engine {
 
-// A clickable UI rectangle. The pointer reaches it through a graphic on its object or below
-// it (a label on the button clicks the button); a button with no graphic on its own object is
-// hit through its own rectangle.
+// A clickable UI rectangle; the pointer reaches it as it reaches any handler. It takes no
+// drags: a press that moves about and is released over it still clicks it, unless a handler
+// above it took the drag.
 //
 // A click raises, in this order: the editor-wired listeners of onClick in listed order, the
 // listeners code added to onClick in the order added, then the subscribers of
 // OnClickAsObservable() in subscription order. Should a listener destroy the button at once
 // (an immediate scene unload), what is left is skipped.
-class Button final : public Behaviour {
+class Button final : public PointerHandler {
     ORV_COMPONENT(Button)
 
   public:
-    bool Interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
-    // Live, interactable itself and within interactable canvas groups.
-    bool IsInteractable() const;
-
     Observable<Unit> OnClickAsObservable() const { return clicked_.AsObservable(); }
     EventList& OnClick() { return onClick_; }
 
@@ -36,10 +31,12 @@ class Button final : public Behaviour {
 
     void Fields(FieldVisitor& visitor) override;
 
+  protected:
+    void OnPointerClick(const PointerEvent&) override { TryClick(); }
+
   private:
     void Raise();
 
-    bool interactable_ = true;
     EventList onClick_;
     Subject<Unit> clicked_;
 };

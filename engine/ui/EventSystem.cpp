@@ -1,16 +1,14 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace engine {
 namespace {
@@ -20,72 +18,9 @@ std::vector<EventSystem*>& Registry() {
     return systems;
 }
 
-bool IsRaycastTarget(const SceneObject& object) {
-    bool hasGraphic = false;
-    bool hasLiveButton = false;
-    for (const auto& component : object.Components()) {
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
-            if (graphic->IsLive() && graphic->RaycastTarget()) {
-                return true;
-            }
-            hasGraphic = true;
-        } else if (const auto* button = dynamic_cast<const Button*>(component.get())) {
-            hasLiveButton = hasLiveButton || button->IsLive();
-        }
-    }
-    return hasLiveButton && !hasGraphic;
-}
-
-bool IsHit(const SceneObject& object, Vector2 screenPoint) {
-    const auto* rect = object.GetComponent<RectTransform>();
-    return rect != nullptr && IsRaycastTarget(object) && rect->ContainsScreenPoint(screenPoint) &&
-           CanvasGroup::BlocksRaycastsAt(object);
-}
-
-// Visits the hits of one tree from the top-most down; stops when visit returns true.
-template <class Visit>
-bool VisitTreeHits(const Transform& transform, Vector2 screenPoint, Visit& visit) {
-    const SceneObject& object = transform.Owner();
-    if (!object.ActiveInHierarchy()) {
-        return false;
-    }
-    const auto& children = transform.Children();
-    for (std::size_t i = children.size(); i-- > 0;) {
-        if (VisitTreeHits(*children[i], screenPoint, visit)) {
-            return true;
-        }
-    }
-    return IsHit(object, screenPoint) && visit(const_cast<SceneObject&>(object));
-}
-
-template <class Visit>
-void VisitHits(Vector2 screenPoint, Visit visit) {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : Canvas::ActiveCanvases()) {
-        if (canvas->IsLive() && canvas->IsRootCanvas()) {
-            roots.push_back(canvas);
-        }
-    }
-    std::sort(roots.begin(), roots.end(),
-              [](const Canvas* a, const Canvas* b) { return Canvas::DrawsAbove(*a, *b); });
-    for (Canvas* canvas : roots) {
-        canvas->UpdateLayout();
-        if (VisitTreeHits(canvas->GetTransform(), screenPoint, visit)) {
-            return;
-        }
-    }
-}
-
-Button* ButtonOn(const SceneObject& hit) {
-    for (const Transform* t = &hit.GetTransform(); t != nullptr; t = t->Parent()) {
-        for (const auto& component : t->Owner().Components()) {
-            auto* button = dynamic_cast<Button*>(component.get());
-            if (button != nullptr && button->IsLive()) {
-                return button;
-            }
-        }
-    }
-    return nullptr;
+std::vector<PointerInput>& HostQueue() {
+    static std::vector<PointerInput> queue;
+    return queue;
 }
 
 }  // namespace
@@ -110,65 +45,80 @@ EventSystem* EventSystem::EnsureCurrent() {
     return &scene->CreateObject("EventSystem").AddComponent<EventSystem>();
 }
 
+void EventSystem::QueueHostPointer(const PointerInput& input) {
+    if (Current() != nullptr) {
+        HostQueue().push_back(input);
+    }
+}
+
 Vector2 EventSystem::PointerPosition() const {
     return InputState::PointerPosition();
 }
 
 SceneObject* EventSystem::RaycastTop(Vector2 screenPoint) const {
-    SceneObject* top = nullptr;
-    VisitHits(screenPoint, [&top](SceneObject& hit) {
-        top = &hit;
-        return true;
-    });
-    return top;
+    return UiRaycast::Top(screenPoint);
 }
 
 std::vector<SceneObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
-    std::vector<SceneObject*> hits;
-    VisitHits(screenPoint, [&hits](SceneObject& hit) {
-        hits.push_back(&hit);
-        return false;
-    });
-    return hits;
+    return UiRaycast::All(screenPoint);
 }
 
-Button* EventSystem::ButtonAt(Vector2 screenPoint) const {
-    const SceneObject* top = RaycastTop(screenPoint);
-    return top != nullptr ? ButtonOn(*top) : nullptr;
+PointerHandler* EventSystem::HandlerAt(Vector2 screenPoint) const {
+    return UiRaycast::HandlerAt(screenPoint);
 }
 
-Ref<Button> EventSystem::SimulateClick(Vector2 screenPoint) {
+Ref<PointerHandler> EventSystem::SimulateClick(Vector2 screenPoint) {
     InputState::SetPointerPosition(screenPoint);
-    Button* button = ButtonAt(screenPoint);
-    if (button == nullptr) {
-        return nullptr;
-    }
-    const Ref<Button> clicked(button);
-    return button->TryClick() ? clicked : Ref<Button>{};
+    PointerPress click;
+    click.Down(PointerInput::kMouse, screenPoint);
+    return click.Up(screenPoint);
 }
 
-bool EventSystem::Click(Button& button) {
-    if (const auto* rect = button.GetComponent<RectTransform>()) {
+void EventSystem::SimulatePointerDown(Vector2 screenPoint) {
+    Simulate(PointerPhase::Down, screenPoint);
+}
+
+void EventSystem::SimulatePointerMove(Vector2 screenPoint) {
+    Simulate(PointerPhase::Move, screenPoint);
+}
+
+Ref<PointerHandler> EventSystem::SimulatePointerUp(Vector2 screenPoint) {
+    return Simulate(PointerPhase::Up, screenPoint);
+}
+
+Ref<PointerHandler> EventSystem::Simulate(PointerPhase phase, Vector2 screenPoint) {
+    InputState::SetPointerPosition(screenPoint);
+    return Take({phase, PointerInput::kMouse, screenPoint});
+}
+
+bool EventSystem::Click(PointerHandler& handler) {
+    Vector2 centre = InputState::PointerPosition();
+    if (const auto* rect = handler.GetComponent<RectTransform>()) {
         if (const auto screen = rect->ScreenRect()) {
-            InputState::SetPointerPosition(
-                {screen->x + screen->width * 0.5f, screen->y + screen->height * 0.5f});
+            centre = {screen->x + screen->width * 0.5f, screen->y + screen->height * 0.5f};
+            InputState::SetPointerPosition(centre);
         }
     }
-    return button.TryClick();
+    if (!handler.IsInteractable()) {
+        return false;
+    }
+    handler.Send(PointerHook::Click, PointerEvent{PointerInput::kMouse, centre, {}, centre});
+    return true;
 }
 
 void EventSystem::ResetRegistry() {
     Registry().clear();
+    HostQueue().clear();
 }
 
 void EventSystem::OnEnable() {
     Registry().push_back(this);
-    pointerWasDown_ = InputState::PointerDown();
-    pressed_ = nullptr;
+    press_ = PointerPress{};
 }
 
 void EventSystem::OnDisable() {
     Unregister();
+    press_.Cancel();
 }
 
 void EventSystem::Unregister() {
@@ -178,26 +128,37 @@ void EventSystem::Unregister() {
 
 void EventSystem::OnUpdate() {
     if (Current() == this) {
-        ReadHostPointer();
+        TakeHostPointer();
     }
 }
 
-void EventSystem::ReadHostPointer() {
-    const bool down = InputState::PointerDown();
-    if (down == pointerWasDown_) {
-        return;
+void EventSystem::TakeHostPointer() {
+    const std::vector<PointerInput> inputs = std::exchange(HostQueue(), {});
+    const Ref<EventSystem> self(this);
+    for (const PointerInput& input : inputs) {
+        // A handler may turn the event system off (or unload it) on the way.
+        if (self.Get() == nullptr || !IsLive()) {
+            return;
+        }
+        Take(input);
     }
-    pointerWasDown_ = down;
-    Button* under = ButtonAt(InputState::PointerPosition());
-    if (down) {
-        pressed_ = under;
-        return;
+}
+
+Ref<PointerHandler> EventSystem::Take(const PointerInput& input) {
+    if (input.phase == PointerPhase::Down) {
+        if (!press_.Active()) {
+            press_.Down(input.pointerId, input.position);
+        }
+        return {};
     }
-    const bool sameButton = under != nullptr && under == pressed_.Get();
-    pressed_ = nullptr;
-    if (sameButton) {
-        under->TryClick();
+    if (!press_.Active() || press_.PointerId() != input.pointerId) {
+        return {};
     }
+    if (input.phase == PointerPhase::Move) {
+        press_.Move(input.position);
+        return {};
+    }
+    return press_.Up(input.position);
 }
 
 }  // namespace engine

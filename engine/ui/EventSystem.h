@@ -5,26 +5,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/PointerPress.h"
 
 namespace engine {
 
-class Button;
+class PointerHandler;
 
 // Routes the pointer to the UI. The first live event system is the current one; a component
 // that needs one when none is current calls EnsureCurrent(), which makes it at run time.
 //
-// Hit tests look at the live root canvases from the top-most down (see Canvas for the order)
-// and, within each, at the raycast targets from the top-most down: objects active in the
-// hierarchy with a RectTransform and either a live graphic whose raycastTarget is on, or a live
-// button and no graphic at all. A target is hit when the point lies in its rectangle, edges
-// included, and every canvas group above it blocks raycasts (a group that does not lets the
-// pointer through to what is below). The first hit wins; its click goes to the nearest live
-// button on it or above it, and is dropped when that button is not interactable (or there is
-// none): a hit never falls through to what lies underneath.
+// Each press goes to the nearest handler under the pointer (UiRaycast tells how a press hits,
+// PointerHandler which hooks it gets). One pointer is followed at a time: a down while a press
+// is held, and the moves and ups of other pointers, are ignored.
 //
-// The host's pointer (InputState) clicks when it is pressed and released over the same button;
-// the current event system reads it once per frame, so a press and release within one frame
-// is not seen. Screen points are pixels from the bottom-left corner, y up.
+// The host reports its pointer's downs, moves and ups with QueueHostPointer as they happen;
+// the current event system takes them, in order, in its update, so a tap within one frame is
+// still a click. Screen points are pixels from the bottom-left corner, y up.
 class EventSystem final : public Behaviour {
     ORV_COMPONENT(EventSystem)
 
@@ -36,22 +33,35 @@ class EventSystem final : public Behaviour {
     // there is none; null only when no scene is loaded.
     static EventSystem* EnsureCurrent();
 
-    // The pointer's last position (the host's, or the last simulated click's).
+    // Dropped while no event system is current, so that nothing piles up.
+    static void QueueHostPointer(const PointerInput& input);
+
+    // The pointer's last position (the host's, or the last simulated one's).
     Vector2 PointerPosition() const;
 
     // The top-most object hit at the point, or null.
     SceneObject* RaycastTop(Vector2 screenPoint) const;
-    // Every object hit at the point, top-most first (what a click would consider, in order).
+    // Every object hit at the point, top-most first (what a press would consider, in order).
     std::vector<SceneObject*> RaycastAll(Vector2 screenPoint) const;
-    // The button a click at the point goes to (interactable or not), or null.
-    Button* ButtonAt(Vector2 screenPoint) const;
+    // The handler a press at the point goes to (interactable or not), or null.
+    PointerHandler* HandlerAt(Vector2 screenPoint) const;
 
-    // A press and release at the point: moves the pointer there, hit-tests and clicks the
-    // button hit when it is interactable. Gives the button clicked, empty when none was.
-    Ref<Button> SimulateClick(Vector2 screenPoint);
-    // Clicks the button directly (no hit test), moving the pointer to its centre on the
+    // What the press being followed holds down and drags; null when nothing.
+    PointerHandler* Pressed() const { return press_.Pressed(); }
+    PointerHandler* Dragged() const { return press_.Dragged(); }
+
+    // A press and release at the point, apart from any press being followed: moves the pointer
+    // there and clicks the handler hit when it is interactable. Gives the handler clicked,
+    // empty when none was.
+    Ref<PointerHandler> SimulateClick(Vector2 screenPoint);
+    // The steps of a press by the mouse pointer, taken at once as host input would be; the up
+    // gives the handler clicked, empty when none was.
+    void SimulatePointerDown(Vector2 screenPoint);
+    void SimulatePointerMove(Vector2 screenPoint);
+    Ref<PointerHandler> SimulatePointerUp(Vector2 screenPoint);
+    // Clicks the handler directly (no hit test), moving the pointer to its centre on the
     // screen; false when it is not interactable.
-    bool Click(Button& button);
+    bool Click(PointerHandler& handler);
 
     static void ResetRegistry();
 
@@ -62,10 +72,11 @@ class EventSystem final : public Behaviour {
 
   private:
     void Unregister();
-    void ReadHostPointer();
+    void TakeHostPointer();
+    Ref<PointerHandler> Take(const PointerInput& input);
+    Ref<PointerHandler> Simulate(PointerPhase phase, Vector2 screenPoint);
 
-    Ref<Button> pressed_;
-    bool pointerWasDown_ = false;
+    PointerPress press_;
 };
 
 }  // namespace engine

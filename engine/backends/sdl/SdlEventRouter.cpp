@@ -6,8 +6,8 @@
 
 namespace engine {
 
-SdlEventRouter::SdlEventRouter(SdlInputMapper::ButtonProbe startsOnButton)
-    : input_(std::move(startsOnButton)) {}
+SdlEventRouter::SdlEventRouter(SdlInputMapper::HandlerProbe startsOnHandler)
+    : input_(std::move(startsOnHandler)) {}
 
 bool SdlEventRouter::PumpQueue() {
     SDL_Event event;

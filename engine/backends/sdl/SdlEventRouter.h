@@ -14,7 +14,7 @@ namespace engine {
 // starts in the foreground and focused, so it sends nothing until that changes.
 class SdlEventRouter {
   public:
-    explicit SdlEventRouter(SdlInputMapper::ButtonProbe startsOnButton);
+    explicit SdlEventRouter(SdlInputMapper::HandlerProbe startsOnHandler);
 
     void SetFullscreenToggle(std::function<void()> toggle) {
         toggleFullscreen_ = std::move(toggle);

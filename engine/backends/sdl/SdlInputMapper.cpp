@@ -42,13 +42,13 @@ Vector2 ApplyDeadZone(Vector2 raw, float deadZone) {
 
 }  // namespace
 
-bool SdlInputMapper::PressStartsOnUiButton(Vector2 screenPoint) {
+bool SdlInputMapper::PressStartsOnUiHandler(Vector2 screenPoint) {
     const EventSystem* events = EventSystem::Current();
-    return events != nullptr && events->ButtonAt(screenPoint) != nullptr;
+    return events != nullptr && events->HandlerAt(screenPoint) != nullptr;
 }
 
-SdlInputMapper::SdlInputMapper(ButtonProbe startsOnButton)
-    : startsOnButton_(std::move(startsOnButton)) {}
+SdlInputMapper::SdlInputMapper(HandlerProbe startsOnHandler)
+    : startsOnHandler_(std::move(startsOnHandler)) {}
 
 SdlInputMapper::~SdlInputMapper() {
     for (const Controller& controller : controllers_) {
@@ -178,16 +178,18 @@ void SdlInputMapper::BeginPress(PressSource source, SDL_FingerID finger, Vector2
     if (press_.source != PressSource::None) {
         return;
     }
-    press_ = Press{source, finger, !(startsOnButton_ && startsOnButton_(point)), point, point};
+    press_ = Press{source, finger, !(startsOnHandler_ && startsOnHandler_(point)), point, point};
     pointer_ = point;
     pressedSincePublish_ = true;
     releasePending_ = false;
+    QueuePointer(PointerPhase::Down, point);
 }
 
 void SdlInputMapper::MovePress(PressSource source, SDL_FingerID finger, Vector2 point) {
     if (PressIs(source, finger)) {
         press_.current = point;
         pointer_ = point;
+        QueuePointer(PointerPhase::Move, point);
     } else if (press_.source == PressSource::None && source == PressSource::Mouse) {
         // A hovering mouse still moves the pointer.
         pointer_ = point;
@@ -198,6 +200,7 @@ void SdlInputMapper::EndPress(PressSource source, SDL_FingerID finger, Vector2 p
     if (!PressIs(source, finger)) {
         return;
     }
+    QueuePointer(PointerPhase::Up, point);
     press_ = Press{};
     pointer_ = point;
     releasePending_ = pressedSincePublish_;
@@ -205,6 +208,12 @@ void SdlInputMapper::EndPress(PressSource source, SDL_FingerID finger, Vector2 p
 
 bool SdlInputMapper::PressIs(PressSource source, SDL_FingerID finger) const {
     return press_.source == source && (source != PressSource::Touch || press_.finger == finger);
+}
+
+void SdlInputMapper::QueuePointer(PointerPhase phase, Vector2 point) {
+    const std::int64_t id =
+        press_.source == PressSource::Touch ? press_.finger + 1 : PointerInput::kMouse;
+    pointerInputs_.push_back({phase, id, point});
 }
 
 Vector2 SdlInputMapper::MousePoint(int x, int y) const {
@@ -264,6 +273,10 @@ void SdlInputMapper::Publish() {
     InputState::SetMove(Move());
     InputState::SetPointer(pointer_, down);
     VirtualStick::SetState(Stick());
+    for (const PointerInput& input : pointerInputs_) {
+        EventSystem::QueueHostPointer(input);
+    }
+    pointerInputs_.clear();
     pressedSincePublish_ = false;
     releasePending_ = false;
 }

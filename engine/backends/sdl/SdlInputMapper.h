@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/VirtualStick.h"
+#include "engine/ui/PointerInput.h"
 
 namespace engine {
 
@@ -15,18 +16,19 @@ namespace engine {
 // give it (length at most 1), from the keys (WASD and the arrows), the left stick of the first
 // connected game controller and an on-screen stick; and one pointer for the UI.
 //
-// A mouse press or the first touch that begins over a UI button is a click: it moves only the
-// pointer. Any other press is a drag of the on-screen stick, whose centre is where the press
-// began; the pointer follows it too, so the UI sees every press and release.
+// A mouse press or the first touch that begins over a UI pointer handler belongs to the UI: it
+// moves only the pointer. Any other press is a drag of the on-screen stick, whose centre is where
+// the press began; the pointer follows it too, so the UI sees every press, move and release.
 //
 // Events only change the mapper; Publish() writes the result to InputState and VirtualStick,
-// once per frame before the frame runs. A press and its release that arrive within one frame are
-// published as a press, then the release in the next frame, because the UI reads the pointer
-// once per frame and would otherwise miss a quick tap.
+// and hands the pointer's downs, moves and ups, in order, to the event system, once per frame
+// before the frame runs. A press and its release that arrive within one frame are published to
+// InputState as a press, then the release in the next frame, so that whoever reads the pointer
+// once per frame still sees a quick tap.
 class SdlInputMapper {
   public:
-    // Whether a press at this screen point (engine pixels, y up) starts on a UI button.
-    using ButtonProbe = std::function<bool(Vector2 screenPoint)>;
+    // Whether a press at this screen point (engine pixels, y up) starts on a UI pointer handler.
+    using HandlerProbe = std::function<bool(Vector2 screenPoint)>;
 
     // Stick travel below this share of its range counts as rest; the rest of the range is
     // rescaled so that the output still reaches every length from 0 to 1.
@@ -34,10 +36,10 @@ class SdlInputMapper {
     // The on-screen stick's radius as a share of the screen's shorter side.
     static constexpr float kStickRadiusShare = 0.1f;
 
-    // The probe of a real run: a button of the current event system is under the point.
-    static bool PressStartsOnUiButton(Vector2 screenPoint);
+    // The probe of a real run: a handler of the current event system is under the point.
+    static bool PressStartsOnUiHandler(Vector2 screenPoint);
 
-    explicit SdlInputMapper(ButtonProbe startsOnButton);
+    explicit SdlInputMapper(HandlerProbe startsOnHandler);
     ~SdlInputMapper();
     SdlInputMapper(const SdlInputMapper&) = delete;
     SdlInputMapper& operator=(const SdlInputMapper&) = delete;
@@ -86,6 +88,7 @@ class SdlInputMapper {
     void MovePress(PressSource source, SDL_FingerID finger, Vector2 point);
     void EndPress(PressSource source, SDL_FingerID finger, Vector2 point);
     bool PressIs(PressSource source, SDL_FingerID finger) const;
+    void QueuePointer(PointerPhase phase, Vector2 point);
 
     Vector2 MousePoint(int x, int y) const;
     Vector2 TouchPoint(float x, float y) const;
@@ -93,7 +96,7 @@ class SdlInputMapper {
     Vector2 ControllerMove() const;
     Vector2 StickMove() const;
 
-    ButtonProbe startsOnButton_;
+    HandlerProbe startsOnHandler_;
     int windowWidth_ = 1;
     int windowHeight_ = 1;
     int pixelWidth_ = 1;
@@ -108,6 +111,8 @@ class SdlInputMapper {
     Vector2 pointer_{0.0f};
     bool pressedSincePublish_ = false;
     bool releasePending_ = false;
+    // Since the last Publish, for the event system.
+    std::vector<PointerInput> pointerInputs_;
 };
 
 }  // namespace engine

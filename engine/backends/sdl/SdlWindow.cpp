@@ -30,7 +30,7 @@ std::string Reason(const char* what) {
 struct SdlWindow::Parts {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    SdlEventRouter router{&SdlInputMapper::PressStartsOnUiButton};
+    SdlEventRouter router{&SdlInputMapper::PressStartsOnUiHandler};
     int pixelWidth = 1;
     int pixelHeight = 1;
     bool vsync = false;

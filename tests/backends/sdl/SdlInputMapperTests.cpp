@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/VirtualStick.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/Screen.h"
 
 namespace {
@@ -235,11 +236,10 @@ TEST_F(PointerFromEvents, StickIsShownWhileADragIsActive) {
 // The real probe against a real button: a 200 x 200 pixel button at the screen's centre.
 class PressOnAUiButton : public sdltest::SdlInputTest {
   protected:
-    PressOnAUiButton() : SdlInputTest(&engine::SdlInputMapper::PressStartsOnUiButton) {
+    PressOnAUiButton() : SdlInputTest(&engine::SdlInputMapper::PressStartsOnUiHandler) {
         engine::Screen::SetSize(kPixelWidth, kPixelHeight);
         engine::EventSystem::EnsureCurrent();
-        engine::Canvas& canvas = MakeCanvas();
-        engine::Button& button = MakeButton(canvas.Owner(), "Replay", {400, 800}, {200, 200});
+        engine::Button& button = MakeButton(canvas_.Owner(), "Replay", {400, 800}, {200, 200});
         button.OnClickAsObservable().Subscribe([this](const engine::Unit&) { ++clicks_; });
         Frame();
     }
@@ -249,6 +249,7 @@ class PressOnAUiButton : public sdltest::SdlInputTest {
         Frame();
     }
 
+    engine::Canvas& canvas_ = MakeCanvas();
     int clicks_ = 0;
 };
 
@@ -258,6 +259,39 @@ TEST_F(PressOnAUiButton, ClicksTheButtonAndDrivesNoStick) {
     ExpectVector(InputState::Move(), {0, 0}, "while held on the button");
     PumpThenFrame({MouseButton(false, 230, 400)});
     EXPECT_EQ(clicks_, 1);
+}
+
+// Adds up the drag moves it gets.
+class DragArea final : public engine::PointerHandler {
+    ORV_COMPONENT(DragArea)
+
+  public:
+    bool TakesDrags() const override { return true; }
+
+    int moves = 0;
+    Vector2 travelled{0.0f};
+    bool ended = false;
+
+  protected:
+    void OnDragMove(const engine::PointerEvent& event) override {
+        ++moves;
+        travelled += event.delta;
+    }
+    void OnDragEnd(const engine::PointerEvent&) override { ended = true; }
+};
+
+TEST_F(PressOnAUiButton, TouchDragOnAHandlerThatTakesDragsMovesItAndNotTheStick) {
+    // 200..600 by 1150..1250 pixels: a finger at y = 0.25 of the window is at 1200.
+    DragArea& area = MakeRect(canvas_.Owner(), "Slider", {0, 0}, {400, 1200}, {400, 100})
+                         .Owner()
+                         .AddComponent<DragArea>();
+    PumpThenFrame({Finger(SDL_FINGERDOWN, 4, 0.5f, 0.25f)});
+    PumpThenFrame({Finger(SDL_FINGERMOTION, 4, 0.6f, 0.25f)});
+    ExpectVector(InputState::Move(), {0, 0}, "while dragging the area");
+    PumpThenFrame({Finger(SDL_FINGERMOTION, 4, 0.7f, 0.25f), Finger(SDL_FINGERUP, 4, 0.7f, 0.25f)});
+    EXPECT_EQ(area.moves, 2);
+    ExpectVector(area.travelled, {160, 0}, "travelled");
+    EXPECT_TRUE(area.ended);
 }
 
 TEST_F(PressOnAUiButton, QuickTapClicksIt) {

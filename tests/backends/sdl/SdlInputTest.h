@@ -26,7 +26,7 @@ class SdlInputTest : public uitest::UiTest {
     static constexpr int kPixelHeight = 1600;
     static constexpr float kButtonStripPixels = 200.0f;
 
-    explicit SdlInputTest(engine::SdlInputMapper::ButtonProbe probe = LeftStripIsAButton) {
+    explicit SdlInputTest(engine::SdlInputMapper::HandlerProbe probe = LeftStripIsAButton) {
         sdlStarted_ = SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0;
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         router_.emplace(std::move(probe));

@@ -58,6 +58,20 @@ TEST_F(ButtonClick, NonInteractableOrInactiveButtonIgnoresClicks) {
     EXPECT_EQ(label_->GetText(), "idle");
 }
 
+TEST_F(ButtonClick, InteractableIsKeptInTheFileBesideTheListeners) {
+    Button& button = LoadWiredButton();
+    button.SetInteractable(false);
+    const nlohmann::json written = engine::WriteObjects({&button.Owner()});
+    const nlohmann::json& fields = written["objects"][0]["components"][1];
+    EXPECT_EQ(fields["interactable"], false);
+    EXPECT_EQ(fields["onClick"][0]["operation"], "SetText");
+
+    engine::BuiltObjects built = engine::BuildObjects(written, "written.json");
+    ASSERT_TRUE(built.Ok()) << built.error;
+    const auto roots = engine::PlaceBuiltObjects(std::move(built), *scene_);
+    EXPECT_FALSE(roots[0]->GetComponent<Button>()->Interactable());
+}
+
 TEST_F(ButtonClick, EventListsCanClickAButton) {
     Button& target = LoadWiredButton();
     int clicks = 0;

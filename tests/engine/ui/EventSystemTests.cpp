@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "UiTest.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/input/InputState.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@ namespace {
 
 using engine::Button;
 using engine::EventSystem;
+using engine::PointerPhase;
 using engine::Vector2;
 
 // Counts the clicks of each button it watches.
@@ -26,6 +28,10 @@ class SimulatedClicks : public uitest::UiTest {
     SimulatedClicks() {
         lower_.Watch(bottom_);
         upper_.Watch(top_);
+    }
+
+    static void HostPointer(PointerPhase phase, Vector2 point, std::int64_t pointer = 0) {
+        EventSystem::QueueHostPointer({phase, pointer, point});
     }
 
     EventSystem& events_ = *EventSystem::EnsureCurrent();
@@ -88,14 +94,14 @@ TEST_F(SimulatedClicks, HiddenOrNonTargetObjectsAreNotHit) {
 TEST_F(SimulatedClicks, CanvasOrderDecidesBetweenCanvases) {
     engine::Canvas& popup = MakeCanvas("Popup");
     Button& popupButton = MakeButton(popup.Owner(), "PopupButton", {560, 560}, {50, 50});
-    EXPECT_EQ(events_.ButtonAt({560, 560}), &popupButton) << "enabled later, drawn above";
+    EXPECT_EQ(events_.HandlerAt({560, 560}), &popupButton) << "enabled later, drawn above";
 
     popup.SetSortingOrder(-1);
-    EXPECT_EQ(events_.ButtonAt({560, 560}), &top_);
+    EXPECT_EQ(events_.HandlerAt({560, 560}), &top_);
 
     popup.SetSortingOrder(0);
     popup.SetRenderMode(engine::CanvasRenderMode::Camera);
-    EXPECT_EQ(events_.ButtonAt({560, 560}), &top_) << "overlay canvases are above camera ones";
+    EXPECT_EQ(events_.HandlerAt({560, 560}), &top_) << "overlay canvases are above camera ones";
 
     const auto hits = events_.RaycastAll({560, 560});
     ASSERT_EQ(hits.size(), 3u);
@@ -105,18 +111,35 @@ TEST_F(SimulatedClicks, CanvasOrderDecidesBetweenCanvases) {
 }
 
 TEST_F(SimulatedClicks, HostPointerClicksOnReleaseOverThePressedButton) {
-    engine::InputState::SetPointer({560, 560}, true);
+    HostPointer(PointerPhase::Down, {560, 560});
+    EXPECT_EQ(events_.Pressed(), nullptr) << "taken in the event system's update";
     Frame();
+    EXPECT_EQ(events_.Pressed(), &top_);
     EXPECT_EQ(upper_.clicks, 0) << "a press alone does not click";
-    engine::InputState::SetPointer({570, 570}, false);
+    HostPointer(PointerPhase::Up, {570, 570});
     Frame();
     EXPECT_EQ(upper_.clicks, 1);
 
-    engine::InputState::SetPointer({560, 560}, true);  // press on the top button
-    Frame();
-    engine::InputState::SetPointer({420, 420}, false);  // release on the bottom one
+    HostPointer(PointerPhase::Down, {560, 560});  // press on the top button
+    HostPointer(PointerPhase::Up, {420, 420});    // release on the bottom one
     Frame();
     EXPECT_EQ(upper_.clicks + lower_.clicks, 1);
+
+    HostPointer(PointerPhase::Down, {560, 560});
+    HostPointer(PointerPhase::Up, {560, 560});
+    Frame();
+    EXPECT_EQ(upper_.clicks, 2) << "a tap within one frame";
+}
+
+TEST_F(SimulatedClicks, HostPointerFollowsOnePointerAtATime) {
+    HostPointer(PointerPhase::Down, {560, 560}, 1);
+    HostPointer(PointerPhase::Down, {420, 420}, 2);
+    HostPointer(PointerPhase::Up, {420, 420}, 2);
+    HostPointer(PointerPhase::Move, {10, 10}, 2);
+    HostPointer(PointerPhase::Up, {560, 560}, 1);
+    Frame();
+    EXPECT_EQ(upper_.clicks, 1);
+    EXPECT_EQ(lower_.clicks, 0);
 }
 
 TEST_F(SimulatedClicks, DirectClickMovesThePointerAndRespectsInteractable) {
@@ -140,6 +163,18 @@ TEST_F(CurrentEventSystem, EnsureCurrentMakesOneWhenNoneIsLive) {
     Frame();
     EXPECT_EQ(EventSystem::Current(), nullptr);
     EXPECT_NE(EventSystem::EnsureCurrent(), nullptr);
+}
+
+TEST_F(CurrentEventSystem, HostPointerWithoutOneIsDropped) {
+    engine::Canvas& canvas = MakeCanvas();
+    Button& button = MakeButton(canvas.Owner(), "Replay", {500, 500}, {200, 200});
+    ClickCounter counter;
+    counter.Watch(button);
+    EventSystem::QueueHostPointer({PointerPhase::Down, 0, {500, 500}});
+    EventSystem::QueueHostPointer({PointerPhase::Up, 0, {500, 500}});
+    EventSystem::EnsureCurrent();
+    Frames(2);
+    EXPECT_EQ(counter.clicks, 0);
 }
 
 }  // namespace
