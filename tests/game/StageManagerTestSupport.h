@@ -12,8 +12,8 @@
 #include "framework/qel/FilePrefs.h"
 #include "game/StageManager.h"
 #include "game/StageRegistration.h"
-#include "services/TempFolder.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace stagetest {
 
@@ -59,7 +59,7 @@ class StageTest : public testsupport::EngineTest {
         return context != nullptr ? context->GetManager<StageManager>() : nullptr;
     }
 
-    testing_support::TempFolder data_;
+    testsupport::TempFolder data_;
 };
 
 }  // namespace stagetest

@@ -19,8 +19,8 @@
 #include "game/WaterCrossFade.h"
 #include "platform/PlatformBridge.h"
 #include "services/ServiceHub.h"
-#include "services/TempFolder.h"
 #include "services/standins/LocalOsBridge.h"
+#include "support/TempFolder.h"
 #include "tests/game/PlayTestSupport.h"
 
 namespace {
@@ -77,7 +77,7 @@ class PlayScreenTest : public playtest::PlayerTest {
     static StageManager* Stages() { return Context::Current()->GetManager<StageManager>(); }
     static SceneManager* Scenes() { return Context::Current()->GetManager<SceneManager>(); }
 
-    testing_support::TempFolder data_;
+    testsupport::TempFolder data_;
 };
 
 // The play screen built beside a player in the test scene, wired the way the play scene wires

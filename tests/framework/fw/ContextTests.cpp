@@ -19,9 +19,9 @@
 #include "framework/qel/FilePrefs.h"
 #include "platform/PlatformBridge.h"
 #include "services/ServiceHub.h"
-#include "services/TempFolder.h"
 #include "services/standins/LocalOsBridge.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ class ContextStartUp : public testsupport::EngineTest {
         fields["type"] = "ProbeManager";
         const engine::Json document{
             {"guid", guid}, {"objects", {{{"name", objectName}, {"components", {fields}}}}}};
-        testing_support::WriteFile(assets_ / (guid + ".template.json"), document.dump());
+        testsupport::WriteFile(assets_ / (guid + ".template.json"), document.dump());
     }
 
     Context& Start(const std::vector<std::string>& list) {
@@ -115,14 +115,14 @@ class ContextStartUp : public testsupport::EngineTest {
         }
         std::filesystem::create_directories(assets_.Path() / "resources");
         const engine::Json settings{{"managerSettings", {{"_managers", managers}}}};
-        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
-                                   settings.dump());
+        testsupport::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
+                               settings.dump());
         engine::AssetDatabase::SetRoot(assets_.Path());
         return Create("GameSystem").AddComponent<Context>();
     }
 
-    testing_support::TempFolder assets_;
-    testing_support::TempFolder data_;
+    testsupport::TempFolder assets_;
+    testsupport::TempFolder data_;
 };
 
 TEST_F(ContextStartUp, CreatesManagersInListOrderSkippingEmptyEntriesAndPublishes) {

@@ -18,8 +18,8 @@
 #include "framework/fw/Context.h"
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/qel/FilePrefs.h"
-#include "services/TempFolder.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -223,18 +223,18 @@ class PerformanceMonitorStartUp : public testsupport::EngineTest {
         const std::filesystem::path shipped =
             std::filesystem::path(ORV_ASSETS_DIR) / "managers" / "PerformanceMonitor.template.json";
         std::filesystem::copy_file(shipped, assets_ / "PerformanceMonitor.template.json");
-        const engine::Json guid = engine::Json::parse(testing_support::ReadFile(shipped))["guid"];
+        const engine::Json guid = engine::Json::parse(testsupport::ReadFile(shipped))["guid"];
         std::filesystem::create_directories(assets_.Path() / "resources");
         const engine::Json settings{
             {"managerSettings", {{"_managers", {engine::Json{{"template", guid}}}}}}};
-        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
-                                   settings.dump());
+        testsupport::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
+                               settings.dump());
         engine::AssetDatabase::SetRoot(assets_.Path());
         return Create("GameSystem").AddComponent<Context>();
     }
 
-    testing_support::TempFolder assets_;
-    testing_support::TempFolder data_;
+    testsupport::TempFolder assets_;
+    testsupport::TempFolder data_;
 };
 
 TEST_F(PerformanceMonitorStartUp, RegistersUnderItsOwnTypeWithTheSingleZero) {

@@ -12,8 +12,8 @@
 #include "framework/fw/SceneManager.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/qel/FilePrefs.h"
-#include "services/TempFolder.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace scene_flow_test {
 
@@ -74,7 +74,7 @@ class BootedContextTest : public testsupport::EngineTest {
         return mediation != nullptr && mediation->IsExistsCMPRequest();
     }
 
-    testing_support::TempFolder data_;
+    testsupport::TempFolder data_;
 };
 
 }  // namespace scene_flow_test

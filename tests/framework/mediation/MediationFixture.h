@@ -22,8 +22,8 @@
 #include "services/AnalyticsLog.h"
 #include "services/ServiceHub.h"
 #include "services/StandInOptions.h"
-#include "services/TempFolder.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace mediation_test {
 
@@ -65,8 +65,8 @@ class MediationStartUp : public testsupport::EngineTest {
     }
 
     void WriteServiceOptions(const nlohmann::json& options) {
-        testing_support::WriteFile(data_ / std::string(services::StandInOptions::FileName),
-                                   options.dump());
+        testsupport::WriteFile(data_ / std::string(services::StandInOptions::FileName),
+                               options.dump());
     }
 
     // Installs the stand-ins (a test may replace one afterwards, before Start).
@@ -85,7 +85,7 @@ class MediationStartUp : public testsupport::EngineTest {
             const nlohmann::json document{
                 {"guid", guid},
                 {"objects", {{{"name", name}, {"components", {{{"type", name}}}}}}}};
-            testing_support::WriteFile(assets_ / (name + ".template.json"), document.dump());
+            testsupport::WriteFile(assets_ / (name + ".template.json"), document.dump());
             list.push_back({{"template", guid}});
         }
         const nlohmann::json project{{"enabledLog", settings.enabledLog},
@@ -94,8 +94,8 @@ class MediationStartUp : public testsupport::EngineTest {
                                      {"appsFlyerDebug", false},
                                      {"managerSettings", {{"_managers", list}}}};
         std::filesystem::create_directories(assets_.Path() / "resources");
-        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
-                                   project.dump());
+        testsupport::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
+                               project.dump());
         engine::AssetDatabase::SetRoot(assets_.Path());
         return Create("GameSystem").AddComponent<OrvFramework::Fw::Context>();
     }
@@ -159,8 +159,8 @@ class MediationStartUp : public testsupport::EngineTest {
     static constexpr std::string_view kAttribution = services::AnalyticsLog::AttributionDestination;
     static constexpr std::string_view kAppBackend = services::AnalyticsLog::AppBackendDestination;
 
-    testing_support::TempFolder assets_;
-    testing_support::TempFolder data_;
+    testsupport::TempFolder assets_;
+    testsupport::TempFolder data_;
     bool servicesInstalled_ = false;
 };
 

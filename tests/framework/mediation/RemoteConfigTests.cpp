@@ -30,7 +30,7 @@ using OrvFramework::Fw::GameAnalyticsRemoteConfig;
 using OrvFramework::Fw::RemoteConfig;
 using services::LocalRemoteConfig;
 using services::RemoteConfigService;
-using testing_support::WriteFile;
+using testsupport::WriteFile;
 using namespace std::chrono_literals;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -145,7 +145,7 @@ class RemoteConfigStartUp : public MediationStartUp {
         EXPECT_EQ(manager.GetByteArray(key), std::nullopt);
     }
 
-    testing_support::TempFolder shipped_;
+    testsupport::TempFolder shipped_;
 };
 
 class RemoteConfigGetters : public RemoteConfigStartUp {};

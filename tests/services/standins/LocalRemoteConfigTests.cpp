@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "services/ServiceHub.h"
-#include "tests/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ using services::ConfigUpdateEventArgs;
 using services::LocalRemoteConfig;
 using services::RemoteConfigService;
 using services::RemoteConfigValueSource;
-using testing_support::TempFolder;
-using testing_support::WriteFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 using namespace std::chrono_literals;
 
 constexpr auto kPatience = 10s;
