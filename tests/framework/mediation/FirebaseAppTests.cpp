@@ -58,14 +58,6 @@ class BackendThreadHandoff : public MediationStartUp {
         services::ServiceHub::SetAppBackend(backend);
         return backend;
     }
-
-    bool FramesUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 5000 && !condition(); ++i) {
-            Frame(kStep);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
-    }
 };
 
 struct AnswerCase {

@@ -17,12 +17,10 @@
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/mediation/FirebaseApp.h"
 #include "framework/mediation/MediationManager.h"
-#include "framework/qel/FilePrefs.h"
-#include "platform/PlatformBridge.h"
 #include "services/AnalyticsLog.h"
 #include "services/ServiceHub.h"
 #include "services/StandInOptions.h"
-#include "support/EngineTest.h"
+#include "support/ContextBootTest.h"
 #include "support/TempFolder.h"
 
 namespace mediation_test {
@@ -43,25 +41,17 @@ struct SentEvent {
     std::vector<std::pair<std::string, std::string>> params;  // in the order sent
 };
 
-// The real start-up over fixture assets: a settings resource listing fixture manager templates,
-// a Context on an object of the test scene, the local stand-ins over a fresh data folder (with
-// an optional services.json), and frames driven by hand. A frame step of 0.25 s keeps game
-// time exact in single precision.
-class MediationStartUp : public testsupport::EngineTest {
+// The real start-up over fixture assets: a settings resource listing one-component manager
+// templates, the local stand-ins over the fixture's data folder (with an optional
+// services.json), and frames driven by hand. A frame step of 0.25 s keeps game time exact in
+// single precision.
+class MediationStartUp : public testsupport::ContextBootTest<> {
   protected:
     static constexpr float kStep = 0.25f;
 
     MediationStartUp() {
-        engine::ComponentRegistry::Register<OrvFramework::Fw::Context>();
         OrvFramework::Fw::RegisterMediationComponents();
         OrvFramework::Fw::RegisterPerformanceComponents();
-        OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-    }
-    ~MediationStartUp() override {
-        OrvFramework::Qel::FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
     }
 
     void WriteServiceOptions(const nlohmann::json& options) {
@@ -79,40 +69,39 @@ class MediationStartUp : public testsupport::EngineTest {
         if (!servicesInstalled_) {
             InstallServices();
         }
-        nlohmann::json list = nlohmann::json::array();
+        std::vector<std::string> guids;
         for (const auto& name : settings.managers) {
-            const std::string guid = "fixture" + name;
-            const nlohmann::json document{
-                {"guid", guid},
-                {"objects", {{{"name", name}, {"components", {{{"type", name}}}}}}}};
-            testsupport::WriteFile(assets_ / (name + ".template.json"), document.dump());
-            list.push_back({{"template", guid}});
+            guids.push_back("fixture" + name);
+            WriteManagerTemplate(guids.back(), name, {{"type", name}});
         }
-        const nlohmann::json project{{"enabledLog", settings.enabledLog},
-                                     {"logIntervalSeconds", settings.logIntervalSeconds},
-                                     {"appsFlyerSdkKey", kSdkKey},
-                                     {"appsFlyerDebug", false},
-                                     {"managerSettings", {{"_managers", list}}}};
-        std::filesystem::create_directories(assets_.Path() / "resources");
-        testsupport::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
-                               project.dump());
-        engine::AssetDatabase::SetRoot(assets_.Path());
-        return Create("GameSystem").AddComponent<OrvFramework::Fw::Context>();
+        WriteSettings(guids, {{"enabledLog", settings.enabledLog},
+                              {"logIntervalSeconds", settings.logIntervalSeconds},
+                              {"appsFlyerSdkKey", kSdkKey},
+                              {"appsFlyerDebug", false}});
+        return Boot();
     }
 
-    template <class T>
-    static T* Manager() {
-        auto* context = OrvFramework::Fw::Context::Current();
-        return context == nullptr ? nullptr : context->GetManager<T>();
+    // Frames, with a little real time for the services' threads between them.
+    bool FramesUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < 5000 && !condition(); ++i) {
+            Frame(kStep);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+    // Real time only: no frame runs, so nothing handed to the main thread runs either.
+    static bool WaitWithoutFrames(const std::function<bool()>& condition) {
+        for (int i = 0; i < 10000 && !condition(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
     }
 
     // Real time passes while the backend's thread answers; no frame runs meanwhile.
     static bool WaitForBackendAnswer() {
         auto* backend = Manager<OrvFramework::Fw::FirebaseApp>();
-        for (int i = 0; i < 5000 && backend != nullptr && !backend->IsAvailable(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return backend != nullptr && backend->IsAvailable();
+        return backend != nullptr &&
+               WaitWithoutFrames([backend] { return backend->IsAvailable(); });
     }
 
     // Frames of kStep until game time reaches `seconds`.
@@ -159,8 +148,6 @@ class MediationStartUp : public testsupport::EngineTest {
     static constexpr std::string_view kAttribution = services::AnalyticsLog::AttributionDestination;
     static constexpr std::string_view kAppBackend = services::AnalyticsLog::AppBackendDestination;
 
-    testsupport::TempFolder assets_;
-    testsupport::TempFolder data_;
     bool servicesInstalled_ = false;
 };
 

@@ -113,21 +113,6 @@ class RemoteConfigStartUp : public MediationStartUp {
         return Manager<RemoteConfig>();
     }
 
-    // Frames, with a little real time for the services' threads between them.
-    bool FramesUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 5000 && !condition(); ++i) {
-            Frame(kStep);
-            std::this_thread::sleep_for(1ms);
-        }
-        return condition();
-    }
-    // Real time only: no frame runs, so nothing handed to the main thread runs either.
-    static bool WaitWithoutFrames(const std::function<bool()>& condition) {
-        for (int i = 0; i < 10000 && !condition(); ++i) {
-            std::this_thread::sleep_for(1ms);
-        }
-        return condition();
-    }
     // Returns once every job the stand-in's thread had been given has run: a fetch served from
     // its cached copy is answered after them.
     static void DrainStandIn(LocalRemoteConfig& config) {
