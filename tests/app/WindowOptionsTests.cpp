@@ -8,7 +8,7 @@
 #include "app/LaunchOptions.h"
 #include "app/Screenshot.h"
 #include "app/WindowHost.h"
-#include "services/TempFolder.h"
+#include "support/TempFolder.h"
 
 // The decoder is only for reading back what the writer wrote; static, so no other file's copy
 // of it can clash.
@@ -87,7 +87,7 @@ TEST(DisplayIsThereWhenOneIsNamed, X11OrWayland) {
 
 class ScreenshotFiles : public ::testing::Test {
   protected:
-    testing_support::TempFolder folder_;
+    testsupport::TempFolder folder_;
 };
 
 TEST_F(ScreenshotFiles, PngHoldsThePixelsTopRowFirstAndOpaque) {

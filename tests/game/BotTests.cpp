@@ -24,7 +24,7 @@
 #include "game/TrashCollecter.h"
 #include "platform/PlatformBridge.h"
 #include "services/ServiceHub.h"
-#include "services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ class StageBotRun : public ::testing::Test {
         return cleared;
     }
 
-    testing_support::TempFolder data_;
+    testsupport::TempFolder data_;
     std::unique_ptr<engine::Runtime> runtime_;
     app::StageBotHook hook_;
 };

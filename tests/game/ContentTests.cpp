@@ -31,8 +31,8 @@
 #include "game/TrashObject.h"
 #include "game/WaterCleanArea.h"
 #include "services/ServiceHub.h"
-#include "services/TempFolder.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -227,7 +227,7 @@ class ShippedContent : public testsupport::EngineTest {
         return guids;
     }
 
-    testing_support::TempFolder data_;
+    testsupport::TempFolder data_;
 };
 
 TEST_F(ShippedContent, EveryTemplateHasItsOwnGuidAndOneRoot) {

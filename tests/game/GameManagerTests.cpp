@@ -10,7 +10,6 @@
 #include "engine/core/ObjectFile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "framework/fw/ProjectSettings.h"
 #include "game/GameManager.h"
 #include "tests/game/StageManagerTestSupport.h"
 
@@ -150,7 +149,7 @@ class StageLoadFailure : public StageLoad, public ::testing::WithParamInterface<
 
 TEST_P(StageLoadFailure, EndsTheTaskWithOneErrorLineAndBuildsNothing) {
     if (!GetParam().withStageManager) {
-        OrvFramework::Fw::ProjectSettings::Instance()->managerSettings._managers.clear();
+        UseManagers({});
     }
     Boot();
     engine::LogCapture capture;

@@ -7,13 +7,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "framework/fw/Context.h"
-#include "framework/fw/ProjectSettings.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/StageManager.h"
 #include "game/StageRegistration.h"
-#include "services/TempFolder.h"
-#include "support/EngineTest.h"
+#include "support/ContextBootTest.h"
 
 namespace stagetest {
 
@@ -26,18 +23,15 @@ inline const std::vector<std::string> kStageGuids{"5b0c9e3a1f7d42e8a6c4b2d0e9f81
                                                   "5b0c9e3a1f7d42e8a6c4b2d0e9f81a71",
                                                   "5b0c9e3a1f7d42e8a6c4b2d0e9f81a72"};
 
-// A fresh data folder for the preference file and the fixture assets, whose settings list one
-// manager, StageManager. Boot() runs the context's start-up as a run does.
-class StageTest : public testsupport::EngineTest {
+// The fixture assets, whose settings list one manager, StageManager, and a fresh preference
+// file. Boot() runs the context's start-up as a run does.
+class StageTest : public testsupport::ContextBootTest<> {
   protected:
     StageTest() {
         engine::RegisterEngineComponents();
         RegisterStageComponents();
-        engine::ComponentRegistry::Register<OrvFramework::Fw::Context>();
-        OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
         engine::AssetDatabase::SetRoot(std::string(ORV_TEST_FIXTURES_DIR) + "/game/fixtures/stage");
     }
-    ~StageTest() override { OrvFramework::Qel::FilePrefs::Close(); }
 
     // What a previous run left in the preference file.
     void StoreStageNumber(int stageId) {
@@ -51,15 +45,7 @@ class StageTest : public testsupport::EngineTest {
         return OrvFramework::Qel::FilePrefs::GetInt(kStageKey);
     }
 
-    OrvFramework::Fw::Context& Boot() {
-        return Create("GameSystem").AddComponent<OrvFramework::Fw::Context>();
-    }
-    StageManager* Stages() const {
-        auto* context = OrvFramework::Fw::Context::Current();
-        return context != nullptr ? context->GetManager<StageManager>() : nullptr;
-    }
-
-    testing_support::TempFolder data_;
+    static StageManager* Stages() { return Manager<StageManager>(); }
 };
 
 }  // namespace stagetest

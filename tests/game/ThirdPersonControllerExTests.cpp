@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/ComponentRegistry.h"
@@ -12,12 +13,14 @@
 #include "game/StageRegistration.h"
 #include "game/ThirdPersonControllerEx.h"
 #include "support/EngineTest.h"
+#include "support/VectorNear.h"
 
 namespace {
 
 using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
+using testsupport::VectorNear;
 
 // The field of most cases: X and Z in [-5, 5).
 constexpr Rect kField{-5.0f, -5.0f, 10.0f, 10.0f};
@@ -84,10 +87,7 @@ TEST_P(CharacterMovementStep, TakesTheWholeStepInsideTheFieldOrNoneOfIt) {
     EXPECT_EQ(end.y, c.start.y) << "the height never changes";
     EXPECT_NEAR(end.z, c.end.z, 1e-6f);
     if (c.facing) {
-        const Vector3 forward = player.GetTransform().Forward();
-        EXPECT_NEAR(forward.x, c.facing->x, 1e-5f);
-        EXPECT_NEAR(forward.y, 0.0f, 1e-5f);
-        EXPECT_NEAR(forward.z, c.facing->z, 1e-5f);
+        EXPECT_THAT(player.GetTransform().Forward(), VectorNear(*c.facing, 1e-5f));
     } else {
         EXPECT_EQ(player.GetTransform().Rotation(), startRotation);
     }

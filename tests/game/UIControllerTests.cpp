@@ -11,16 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/splines/SplineContainer.h"
 #include "framework/fw/Context.h"
-#include "framework/fw/ProjectSettings.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/StageManager.h"
 #include "game/WaterCleanArea.h"
 #include "game/WaterCrossFade.h"
-#include "platform/PlatformBridge.h"
-#include "services/ServiceHub.h"
-#include "services/TempFolder.h"
-#include "services/standins/LocalOsBridge.h"
+#include "support/ContextBootTest.h"
 #include "tests/game/PlayTestSupport.h"
 
 namespace {
@@ -50,34 +46,21 @@ int LinesWith(const engine::LogCapture& log, std::string_view text) {
 }
 
 // The game-system role is played by the test scene: a dummy camera and the context, whose
-// start-up creates the fixture's StageManager and SceneManager. The preference file lives in
-// a fresh folder; the platform talks to the local OS stand-in.
-class PlayScreenTest : public playtest::PlayerTest {
+// start-up creates the fixture's StageManager and SceneManager.
+class PlayScreenTest : public testsupport::ContextBootTest<playtest::PlayerTest> {
   protected:
     PlayScreenTest() {
         OrvFramework::Fw::RegisterSceneFlowComponents();
-        engine::ComponentRegistry::Register<Context>();
         engine::ComponentRegistry::Register<StageManager>();
-        FilePrefs::SetDirectory(data_.Path());
-        services::ServiceHub::SetOsBridge(std::make_shared<services::LocalOsBridge>(34));
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-    }
-    ~PlayScreenTest() override {
-        FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
     }
 
     void BootContext() {
-        Create("DummyCamera").AddComponent<engine::Camera>();
-        Create("GameSystem").AddComponent<Context>();
+        BootWithDummyCamera();
         Frame();
         ASSERT_NE(Context::Current(), nullptr);
     }
-    static StageManager* Stages() { return Context::Current()->GetManager<StageManager>(); }
-    static SceneManager* Scenes() { return Context::Current()->GetManager<SceneManager>(); }
-
-    testing_support::TempFolder data_;
+    static StageManager* Stages() { return Manager<StageManager>(); }
+    static SceneManager* Scenes() { return Manager<SceneManager>(); }
 };
 
 // The play screen built beside a player in the test scene, wired the way the play scene wires
@@ -242,9 +225,7 @@ TEST_F(PlayScreen, TheCleanWaterShowsThePanelAndStoresTheNextStageInThatFrame) {
 }
 
 TEST_F(PlayScreen, WithoutAStageManagerThePanelShowsAndOneErrorLineTellsWhy) {
-    auto& managers = OrvFramework::Fw::ProjectSettings::Instance()->managerSettings._managers;
-    managers.clear();
-    managers.emplace_back(kSceneManagerGuid);
+    UseManagers({kSceneManagerGuid});
     Build({{"_money", 50}});
     Enter(*cleaning_);
     RunFrames(60);

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "tests/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using services::AnalyticsLog;
 using services::EventParameters;
-using testing_support::ReadFile;
-using testing_support::TempFolder;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
 
 std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::istringstream text(ReadFile(file));
@@ -98,7 +98,7 @@ TEST(AnalyticsLogFile, EventsFromManyThreadsGiveWholeLines) {
 
 TEST(AnalyticsLogFile, AFolderThatCannotHoldTheFileIsReportedOnce) {
     TempFolder folder;
-    testing_support::WriteFile(folder / "blocked", "");
+    testsupport::WriteFile(folder / "blocked", "");
     AnalyticsLog log(folder / "blocked");
     engine::LogCapture capture;
     log.Append(AnalyticsLog::AppBackendDestination, "a", {});

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "services/OsBridgeNames.h"
-#include "tests/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ class ServiceHubTest : public ::testing::Test {
 };
 
 TEST_F(ServiceHubTest, InstallsEveryStandInOverTheDataFolder) {
-    testing_support::TempFolder folder;
-    testing_support::WriteFile(folder / "services.json", R"({"osBridge": {"apiLevel": 25}})");
+    testsupport::TempFolder folder;
+    testsupport::WriteFile(folder / "services.json", R"({"osBridge": {"apiLevel": 25}})");
     ServiceHub::InstallStandIns(folder.Path());
 
     ASSERT_NE(ServiceHub::GetAppBackend(), nullptr);
@@ -45,7 +45,7 @@ TEST_F(ServiceHubTest, AFakeReplacesTheInstalledServiceAndClearLeavesNothing) {
         void Start() override {}
         void SendEvent(std::string_view, const services::EventParameters&) override { ++events; }
     };
-    testing_support::TempFolder folder;
+    testsupport::TempFolder folder;
     ServiceHub::InstallStandIns(folder.Path());
     auto fake = std::make_shared<FakeAttribution>();
     ServiceHub::SetAttribution(fake);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "tests/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using services::StandInOptions;
 using namespace std::chrono_literals;
 
 TEST(StandInOptionsFile, AnAbsentFileGivesAHealthyDesktopQuietly) {
-    testing_support::TempFolder folder;
+    testsupport::TempFolder folder;
     engine::LogCapture capture;
     const auto options = StandInOptions::Load(folder.Path());
     EXPECT_EQ(options.appBackend.dependencyStatus, DependencyStatus::Available);
@@ -23,8 +23,8 @@ TEST(StandInOptionsFile, AnAbsentFileGivesAHealthyDesktopQuietly) {
 }
 
 TEST(StandInOptionsFile, EveryMemberIsRead) {
-    testing_support::TempFolder folder;
-    testing_support::WriteFile(folder / "services.json", R"({
+    testsupport::TempFolder folder;
+    testsupport::WriteFile(folder / "services.json", R"({
         "appBackend": { "dependencyStatus": "UnavailableMissing", "checkDelayMs": 250,
                         "checkFaults": true },
         "storeReview": { "requestErrorCode": 3, "launchErrorCode": 4, "delayMs": 20 },

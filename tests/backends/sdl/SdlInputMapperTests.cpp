@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Screen.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -20,17 +22,13 @@ using sdltest::Finger;
 using sdltest::Key;
 using sdltest::MouseButton;
 using sdltest::MouseMove;
+using testsupport::VectorNear;
 
 constexpr float kTolerance = 1e-4f;
 constexpr float kDiagonal = 0.70710678f;
 // Past the dead zone, 60% travel is half the output.
 constexpr Sint16 kSixtyPercent = 19660;
 constexpr Sint16 kInsideDeadZone = 4915;  // 15%
-
-void ExpectVector(Vector2 actual, Vector2 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
-}
 
 struct MoveCase {
     const char* name;
@@ -149,8 +147,8 @@ TEST_F(MoveVectorFromEvents, KeysControllerAndDragsGiveOneStickVector) {
         SCOPED_TRACE(c.name);
         StartCase();
         PushAndPump(c.events);
-        ExpectVector(InputState::Move(), c.move, "published move");
-        ExpectVector(router_->Input().Move(), c.move, "mapper move");
+        EXPECT_THAT(InputState::Move(), VectorNear(c.move, kTolerance)) << "published move";
+        EXPECT_THAT(router_->Input().Move(), VectorNear(c.move, kTolerance)) << "mapper move";
     }
 }
 
@@ -164,7 +162,7 @@ TEST_F(MoveVectorFromEvents, VirtualControllerDrivenBySdlMovesToo) {
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
     SDL_JoystickUpdate();
     Pump();
-    ExpectVector(InputState::Move(), {1, 0}, "after the device moved");
+    EXPECT_THAT(InputState::Move(), VectorNear({1, 0}, kTolerance)) << "after the device moved";
 }
 
 class PointerFromEvents : public sdltest::SdlInputTest {};
@@ -201,7 +199,8 @@ TEST_F(PointerFromEvents, PressesReachThePointerInScreenPixelsFromTheBottomLeft)
     for (const PointerCase& step : steps) {
         SCOPED_TRACE(step.name);
         PushAndPump(step.events);
-        ExpectVector(InputState::PointerPosition(), step.position, "pointer");
+        EXPECT_THAT(InputState::PointerPosition(), VectorNear(step.position, kTolerance))
+            << "pointer";
         EXPECT_EQ(InputState::PointerDown(), step.down);
     }
 }
@@ -223,8 +222,10 @@ TEST_F(PointerFromEvents, StickIsShownWhileADragIsActive) {
     const engine::VirtualStickState dragging = VirtualStick::State();
     EXPECT_TRUE(dragging.active);
     EXPECT_FLOAT_EQ(dragging.radius, 80.0f);
-    ExpectVector(dragging.centre, {600, 800}, "centre where the press began");
-    ExpectVector(dragging.knob, {680, 800}, "knob pulled back onto the ring");
+    EXPECT_THAT(dragging.centre, VectorNear({600, 800}, kTolerance))
+        << "centre where the press began";
+    EXPECT_THAT(dragging.knob, VectorNear({680, 800}, kTolerance))
+        << "knob pulled back onto the ring";
 
     PushAndPump({MouseButton(false, 400, 400)});
     EXPECT_FALSE(VirtualStick::State().active);
@@ -256,7 +257,7 @@ class PressOnAUiButton : public sdltest::SdlInputTest {
 TEST_F(PressOnAUiButton, ClicksTheButtonAndDrivesNoStick) {
     PumpThenFrame({MouseButton(true, 200, 400)});
     PumpThenFrame({MouseMove(230, 400)});
-    ExpectVector(InputState::Move(), {0, 0}, "while held on the button");
+    EXPECT_THAT(InputState::Move(), VectorNear({0, 0}, kTolerance)) << "while held on the button";
     PumpThenFrame({MouseButton(false, 230, 400)});
     EXPECT_EQ(clicks_, 1);
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/cameras/CameraBrain.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/splines/SplineRegistration.h"
 #include "support/EngineTest.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -15,15 +17,9 @@ using engine::CameraBrain;
 using engine::SceneObject;
 using engine::Vector3;
 using engine::VirtualCamera;
+using testsupport::VectorNear;
 
-::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), Vector3(tolerance)))) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
-           << ", " << expected.y << ", " << expected.z << ")";
-}
+constexpr float kTolerance = 1e-4f;
 
 // Moves its object in the late update, as a character's own follow-up step might.
 class LateMover : public engine::Behaviour {
@@ -61,19 +57,20 @@ TEST_F(CameraBrainChoice, HighestLivePriorityDrivesTheView) {
 
     Frame();
     EXPECT_EQ(brain_.ActiveVirtualCamera(), &close);
-    EXPECT_TRUE(Near(ViewPosition(), {0, 2, -3}));
+    EXPECT_THAT(ViewPosition(), VectorNear({0, 2, -3}, kTolerance));
 
     close.SetPriority(5);
     Frame();
     EXPECT_EQ(brain_.ActiveVirtualCamera(), &wide) << "a priority change switches";
-    EXPECT_TRUE(Near(ViewPosition(), {0, 10, -10}));
+    EXPECT_THAT(ViewPosition(), VectorNear({0, 10, -10}, kTolerance));
 
     close.SetPriority(20);
     wide.SetEnabled(false);
     close.Owner().SetActive(false);
     Frame();
     EXPECT_EQ(brain_.ActiveVirtualCamera(), nullptr);
-    EXPECT_TRUE(Near(ViewPosition(), {0, 10, -10})) << "with no live camera the view stays";
+    EXPECT_THAT(ViewPosition(), VectorNear({0, 10, -10}, kTolerance))
+        << "with no live camera the view stays";
 
     wide.SetEnabled(true);
     Frame();
@@ -99,7 +96,7 @@ TEST_F(CameraBrainChoice, TiesGoToTheMostRecentlyEnabled) {
     first.SetEnabled(true);
     Frame();
     EXPECT_EQ(brain_.ActiveVirtualCamera(), &first);
-    EXPECT_TRUE(Near(ViewPosition(), {1, 0, 0}));
+    EXPECT_THAT(ViewPosition(), VectorNear({1, 0, 0}, kTolerance));
 
     second.SetPriority(11);
     Frame();
@@ -119,20 +116,21 @@ TEST_F(CameraBrainChoice, PlacementFollowsWithOffsetAndLooksAtItsTarget) {
 
     Frame();
     // The brain runs after the late update, so it sees this frame's move.
-    EXPECT_TRUE(Near(ViewPosition(), {6, 2, -4}));
-    EXPECT_TRUE(Near(view_.GetTransform().EulerAngles(), {30, 0, 0}))
+    EXPECT_THAT(ViewPosition(), VectorNear({6, 2, -4}, kTolerance));
+    EXPECT_THAT(view_.GetTransform().EulerAngles(), VectorNear({30, 0, 0}, kTolerance))
         << "own rotation without look-at";
 
     chase.SetLookAt(&player.GetTransform());
     Frame();
-    EXPECT_TRUE(Near(ViewPosition(), {7, 2, -4}));
+    EXPECT_THAT(ViewPosition(), VectorNear({7, 2, -4}, kTolerance));
     const Vector3 toPlayer = glm::normalize(Vector3{7, 0, 0} - Vector3{7, 2, -4});
-    EXPECT_TRUE(Near(view_.GetTransform().Forward(), toPlayer));
+    EXPECT_THAT(view_.GetTransform().Forward(), VectorNear(toPlayer, kTolerance));
 
     engine::Destroy(&player);
     Frame();
     Frame();
-    EXPECT_TRUE(Near(ViewPosition(), {100, 100, 100})) << "a destroyed target counts as unset";
+    EXPECT_THAT(ViewPosition(), VectorNear({100, 100, 100}, kTolerance))
+        << "a destroyed target counts as unset";
 }
 
 TEST_F(CameraBrainChoice, ReadsItsFieldsFromFiles) {
@@ -154,8 +152,9 @@ TEST_F(CameraBrainChoice, ReadsItsFieldsFromFiles) {
     EXPECT_EQ(chosen->Owner().Name(), "Area Camera");
     EXPECT_EQ(chosen->FieldOfView(), 40.0f);
     EXPECT_EQ(lens.FieldOfView(), 40.0f) << "the real camera takes the chosen one's field of view";
-    EXPECT_TRUE(Near(ViewPosition(), {0, 3, 5}));
-    EXPECT_TRUE(Near(view_.GetTransform().Forward(), glm::normalize(Vector3{0, -3, 3})));
+    EXPECT_THAT(ViewPosition(), VectorNear({0, 3, 5}, kTolerance));
+    EXPECT_THAT(view_.GetTransform().Forward(),
+                VectorNear(glm::normalize(Vector3{0, -3, 3}), kTolerance));
 }
 
 }  // namespace

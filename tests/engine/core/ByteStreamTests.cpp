@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/ByteStream.h"
-#include "services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,7 @@ class ByteStreamContract : public ::testing::TestWithParam<bool> {
         return std::make_unique<MemoryStream>();
     }
 
-    testing_support::TempFolder folder_;
+    testsupport::TempFolder folder_;
 };
 
 TEST_P(ByteStreamContract, WritesReadBackFromAnyPositionAndReadsStopAtTheEnd) {
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(MemoryAndFile, ByteStreamContract, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "File" : "Memory"; });
 
 TEST(FileStreamModes, ReadModeSeesTheFileAndRefusesWrites) {
-    testing_support::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder / "data.bin";
     {
         FileStream writer(file, FileStream::Mode::Create);
@@ -118,7 +118,7 @@ TEST(FileStreamModes, ReadModeSeesTheFileAndRefusesWrites) {
 }
 
 TEST(FileStreamModes, AMissingFileCannotBeOpenedForReading) {
-    testing_support::TempFolder folder;
+    testsupport::TempFolder folder;
     EXPECT_THROW(FileStream(folder / "missing.bin", FileStream::Mode::Read), StreamError);
 }
 

@@ -1,17 +1,17 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "support/EngineTest.h"
+#include "support/VectorNear.h"
 
 namespace {
 
 using engine::Vector3;
+using testsupport::VectorNear;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f)
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ")";
-}
+constexpr float kTolerance = 1e-4f;
 
 struct EulerCase {
     Vector3 euler;
@@ -22,7 +22,7 @@ class EulerConvention : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(EulerConvention, TurnsForwardAndRoundTrips) {
     const engine::Quaternion q = engine::EulerToQuaternion(GetParam().euler);
-    ExpectNear(q * engine::kForward, GetParam().forward);
+    EXPECT_THAT(q * engine::kForward, VectorNear(GetParam().forward, kTolerance));
     const Vector3 back = engine::QuaternionToEuler(q);
     const engine::Quaternion again = engine::EulerToQuaternion(back);
     EXPECT_NEAR(std::abs(glm::dot(q, again)), 1.0f, 1e-5f);
@@ -51,13 +51,13 @@ TEST_F(TransformHierarchy, WorldPlacementFollowsTheParentChain) {
     parent.SetLocalScale({2, 2, 2});
     child.SetParent(&parent, false);
     child.SetLocalPosition({0, 0, 1});
-    ExpectNear(child.Position(), {3, 0, 0});
-    ExpectNear(child.Forward(), {1, 0, 0});
-    ExpectNear(parent.InverseTransformPoint(child.Position()), {0, 0, 1});
+    EXPECT_THAT(child.Position(), VectorNear({3, 0, 0}, kTolerance));
+    EXPECT_THAT(child.Forward(), VectorNear({1, 0, 0}, kTolerance));
+    EXPECT_THAT(parent.InverseTransformPoint(child.Position()), VectorNear({0, 0, 1}, kTolerance));
 
     child.SetParent(nullptr, true);
-    ExpectNear(child.Position(), {3, 0, 0});
-    ExpectNear(child.LocalScale(), {2, 2, 2});
+    EXPECT_THAT(child.Position(), VectorNear({3, 0, 0}, kTolerance));
+    EXPECT_THAT(child.LocalScale(), VectorNear({2, 2, 2}, kTolerance));
 }
 
 TEST_F(TransformHierarchy, RefusesACycleAndGivesNullForAChildOutOfRange) {

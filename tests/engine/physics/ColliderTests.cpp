@@ -2,6 +2,7 @@
 #include <random>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Instantiate.h"
@@ -14,17 +15,15 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/EngineTest.h"
+#include "support/VectorNear.h"
 
 namespace {
 
 using engine::Bounds;
 using engine::Vector3;
+using testsupport::VectorNear;
 
-void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
+constexpr float kTolerance = 1e-4f;
 
 struct BoundsCase {
     std::string name;
@@ -71,17 +70,19 @@ TEST_F(ColliderBounds, FollowPositionRotationAndLossyScale) {
     auto& box = Create("box").AddComponent<engine::BoxCollider>();
     box.SetSize({2, 2, 2});
     box.GetTransform().SetPosition({1, 2, 3});
-    ExpectNear(box.Bounds().Min(), {0, 1, 2}, "moved");
-    ExpectNear(box.Bounds().Max(), {2, 3, 4}, "moved");
+    EXPECT_THAT(box.Bounds().Min(), VectorNear({0, 1, 2}, kTolerance)) << "moved";
+    EXPECT_THAT(box.Bounds().Max(), VectorNear({2, 3, 4}, kTolerance)) << "moved";
 
     box.GetTransform().SetEulerAngles({0, 45, 0});
     const float r2 = std::sqrt(2.0f);
-    ExpectNear(box.Bounds().Extents(), {r2, 1, r2}, "turned");
+    EXPECT_THAT(box.Bounds().Extents(), VectorNear({r2, 1, r2}, kTolerance)) << "turned";
 
     // An offset centre turns with the object: +X turned a quarter about Y.
     box.GetTransform().SetEulerAngles({0, 90, 0});
     box.SetCenter({1, 0, 0});
-    ExpectNear(box.Bounds().Center(), Vector3(1, 2, 3) + box.GetTransform().Right(), "centre");
+    EXPECT_THAT(box.Bounds().Center(),
+                VectorNear(Vector3(1, 2, 3) + box.GetTransform().Right(), kTolerance))
+        << "centre";
     EXPECT_NEAR(std::abs(box.GetTransform().Right().z), 1.0f, 1e-5f);
 
     // A parent's scale reaches the child's box.
@@ -90,34 +91,41 @@ TEST_F(ColliderBounds, FollowPositionRotationAndLossyScale) {
     auto& child = Create("child");
     child.GetTransform().SetParent(&parent.GetTransform(), false);
     auto& inner = child.AddComponent<engine::BoxCollider>();
-    ExpectNear(inner.Bounds().Extents(), {1.5f, 0.5f, 0.25f}, "parent scale");
+    EXPECT_THAT(inner.Bounds().Extents(), VectorNear({1.5f, 0.5f, 0.25f}, kTolerance))
+        << "parent scale";
     child.GetTransform().SetLocalScale({-2, 1, 1});  // a mirrored axis keeps its size
-    ExpectNear(inner.Bounds().Extents(), {3, 0.5f, 0.25f}, "mirrored");
+    EXPECT_THAT(inner.Bounds().Extents(), VectorNear({3, 0.5f, 0.25f}, kTolerance)) << "mirrored";
 }
 
 TEST_F(ColliderBounds, SpheresStayRoundAndCapsulesStretchAlongTheirAxis) {
     auto& sphere = Create("sphere").AddComponent<engine::SphereCollider>();
     sphere.GetTransform().SetLocalScale({1, 3, 1});
-    ExpectNear(sphere.Bounds().Extents(), {1.5f, 1.5f, 1.5f}, "sphere");
+    EXPECT_THAT(sphere.Bounds().Extents(), VectorNear({1.5f, 1.5f, 1.5f}, kTolerance)) << "sphere";
 
     auto& capsule = Create("capsule").AddComponent<engine::CapsuleCollider>();
     capsule.SetDirection(engine::CapsuleDirection::X);
     capsule.SetHeight(3);
-    ExpectNear(capsule.Bounds().Extents(), {1.5f, 0.5f, 0.5f}, "along X");
+    EXPECT_THAT(capsule.Bounds().Extents(), VectorNear({1.5f, 0.5f, 0.5f}, kTolerance))
+        << "along X";
     capsule.GetTransform().SetLocalScale({2, 1, 1});
-    ExpectNear(capsule.Bounds().Extents(), {3, 0.5f, 0.5f}, "stretched along");
+    EXPECT_THAT(capsule.Bounds().Extents(), VectorNear({3, 0.5f, 0.5f}, kTolerance))
+        << "stretched along";
     capsule.GetTransform().SetLocalScale({1, 4, 1});
-    ExpectNear(capsule.Bounds().Extents(), {2, 2, 2}, "fattened across: a ball");
+    EXPECT_THAT(capsule.Bounds().Extents(), VectorNear({2, 2, 2}, kTolerance))
+        << "fattened across: a ball";
 
     auto& controller = Create("player").AddComponent<engine::CharacterController>();
     controller.GetTransform().SetPosition({5, 0, 0});
     controller.SetCenter({0, 1, 0});
-    ExpectNear(controller.Bounds().Min(), {4.5f, 0, -0.5f}, "controller");
-    ExpectNear(controller.Bounds().Max(), {5.5f, 2, 0.5f}, "controller");
+    EXPECT_THAT(controller.Bounds().Min(), VectorNear({4.5f, 0, -0.5f}, kTolerance))
+        << "controller";
+    EXPECT_THAT(controller.Bounds().Max(), VectorNear({5.5f, 2, 0.5f}, kTolerance)) << "controller";
     controller.SetCenter({0, 0.93f, 0});
     controller.SetRadius(4);
-    ExpectNear(controller.Bounds().Min(), {1, -3.07f, -4}, "grown: height below 2r");
-    ExpectNear(controller.Bounds().Max(), {9, 4.93f, 4}, "grown: height below 2r");
+    EXPECT_THAT(controller.Bounds().Min(), VectorNear({1, -3.07f, -4}, kTolerance))
+        << "grown: height below 2r";
+    EXPECT_THAT(controller.Bounds().Max(), VectorNear({9, 4.93f, 4}, kTolerance))
+        << "grown: height below 2r";
 }
 
 // The world composes placements itself; it must agree with the transform's own world values.
@@ -139,8 +147,8 @@ TEST_F(ColliderBounds, WorldPoseAgreesWithTheTransformDownAChain) {
 
         const engine::Pose pose = engine::WorldPoseOf(*parent);
         const std::string level = "depth " + std::to_string(depth);
-        ExpectNear(pose.position, parent->Position(), level);
-        ExpectNear(pose.scale, parent->LossyScale(), level);
+        EXPECT_THAT(pose.position, VectorNear(parent->Position(), kTolerance)) << level;
+        EXPECT_THAT(pose.scale, VectorNear(parent->LossyScale(), kTolerance)) << level;
         EXPECT_NEAR(std::abs(glm::dot(pose.rotation, parent->Rotation())), 1.0f, 1e-5f) << level;
     }
 }

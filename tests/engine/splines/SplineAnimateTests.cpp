@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/splines/SplineRegistration.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -21,15 +23,9 @@ using engine::Spline;
 using engine::SplineAnimate;
 using engine::SplineContainer;
 using engine::Vector3;
+using testsupport::VectorNear;
 
-::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), Vector3(tolerance)))) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
-           << ", " << expected.y << ", " << expected.z << ")";
-}
+constexpr float kTolerance = 1e-3f;
 
 // Riders are made the way the game makes them: a template instantiated, given a container,
 // then played.
@@ -89,7 +85,7 @@ TEST_F(SplineRide, APassTakesItsDurationInGameTime) {
             Ride(&path, c.duration,
                  c.framesToEnd < 0 ? engine::SplineLoopMode::Loop : engine::SplineLoopMode::Once);
         ride.Play();
-        EXPECT_TRUE(Near(ride.GetTransform().Position(), {0, 0, 0}));
+        EXPECT_THAT(ride.GetTransform().Position(), VectorNear({0, 0, 0}, kTolerance));
         int frames = 0;
         int ends = 0;
         for (bool wasPlaying = true; frames < 40; ++frames) {
@@ -97,13 +93,13 @@ TEST_F(SplineRide, APassTakesItsDurationInGameTime) {
             if (wasPlaying && !ride.IsPlaying()) {
                 ++ends;
                 EXPECT_EQ(frames + 1, c.framesToEnd);
-                EXPECT_TRUE(Near(ride.GetTransform().Position(), {8, 0, 0}));
+                EXPECT_THAT(ride.GetTransform().Position(), VectorNear({8, 0, 0}, kTolerance));
             }
             wasPlaying = ride.IsPlaying();
         }
         EXPECT_EQ(ends, c.framesToEnd < 0 ? 0 : 1) << "a pass ends once, and stays ended";
         if (c.framesToEnd > 0) {
-            EXPECT_TRUE(Near(ride.GetTransform().Position(), {8, 0, 0}));
+            EXPECT_THAT(ride.GetTransform().Position(), VectorNear({8, 0, 0}, kTolerance));
             EXPECT_EQ(ride.NormalizedTime(), 1.0f);
         }
         engine::Destroy(&ride.Owner());
@@ -115,10 +111,10 @@ TEST_F(SplineRide, MovesEvenlyAndTurnsAlongThePath) {
     SplineAnimate& ride = Ride(&path);
     ride.Play();
     Frames(2, 0.125f);
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {2, 0, 0}));
-    EXPECT_TRUE(Near(ride.GetTransform().Forward(), {1, 0, 0}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({2, 0, 0}, kTolerance));
+    EXPECT_THAT(ride.GetTransform().Forward(), VectorNear({1, 0, 0}, kTolerance));
     Frames(2, 0.125f);
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {4, 0, 0}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({4, 0, 0}, kTolerance));
 }
 
 TEST_F(SplineRide, TimeScaleZeroFreezesAndPauseHolds) {
@@ -129,21 +125,21 @@ TEST_F(SplineRide, TimeScaleZeroFreezesAndPauseHolds) {
     engine::Time::SetTimeScale(0.0f);
     Frames(20, 0.125f);
     EXPECT_TRUE(ride.IsPlaying());
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {2, 0, 0}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({2, 0, 0}, kTolerance));
 
     engine::Time::SetTimeScale(1.0f);
     ride.Pause();
     Frames(3, 0.125f);
     EXPECT_FALSE(ride.IsPlaying());
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {2, 0, 0}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({2, 0, 0}, kTolerance));
     ride.Play();  // resumes where it stopped
     Frames(6, 0.125f);
     EXPECT_FALSE(ride.IsPlaying());
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {8, 0, 0}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({8, 0, 0}, kTolerance));
 
     ride.Play();  // a finished pass starts over
     EXPECT_TRUE(ride.IsPlaying());
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {0, 0, 0}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({0, 0, 0}, kTolerance));
 }
 
 TEST_F(SplineRide, FollowsTheContainerItIsGiven) {
@@ -154,14 +150,14 @@ TEST_F(SplineRide, FollowsTheContainerItIsGiven) {
     SplineAnimate& ride = Ride(&first);
     ride.SetContainer(&second);  // before Play
     ride.Play();
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {0, 5, 0}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({0, 5, 0}, kTolerance));
     Frames(4, 0.125f);
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {0, 5, 4}));
-    EXPECT_TRUE(Near(ride.GetTransform().Forward(), {0, 0, 1}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({0, 5, 4}, kTolerance));
+    EXPECT_THAT(ride.GetTransform().Forward(), VectorNear({0, 0, 1}, kTolerance));
 
     ride.SetContainer(&first);  // while playing: same progress, other path
     Frame(0.125f);
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {5, 0, 0}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({5, 0, 0}, kTolerance));
     EXPECT_EQ(ride.Container(), &first);
 }
 
@@ -183,8 +179,8 @@ TEST_F(SplineRide, RidesInCanvasSpaceUnderACommonRoot) {
     ride.Play();
     Frames(4, 0.125f);
     // Canvas units: the path puts it at x 60, y 0; its parent sits at -20, 5.
-    EXPECT_TRUE(Near(ride.GetTransform().LocalPosition(), {80, -5, 0}));
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {220, 50, 0}));
+    EXPECT_THAT(ride.GetTransform().LocalPosition(), VectorNear({80, -5, 0}, kTolerance));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({220, 50, 0}, kTolerance));
 }
 
 TEST_F(SplineRide, WithoutASplineTheRideStillEndsAndSaysSoOnce) {
@@ -194,7 +190,7 @@ TEST_F(SplineRide, WithoutASplineTheRideStillEndsAndSaysSoOnce) {
     ride.Play();
     Frames(5, 0.125f);
     EXPECT_FALSE(ride.IsPlaying());
-    EXPECT_TRUE(Near(ride.GetTransform().Position(), {3, 3, 3}));
+    EXPECT_THAT(ride.GetTransform().Position(), VectorNear({3, 3, 3}, kTolerance));
     ASSERT_EQ(capture.ErrorCount(), 1);
     EXPECT_EQ(capture.Errors()[0].context, ride.Owner().Name());
 }
@@ -208,7 +204,7 @@ TEST_F(SplineRide, PlayOnAwakeStartsAtCreation) {
     EXPECT_FALSE(ride.IsPlaying());
     object.SetActive(true);
     EXPECT_TRUE(ride.IsPlaying());
-    EXPECT_TRUE(Near(object.GetTransform().Position(), {0, 0, 0}));
+    EXPECT_THAT(object.GetTransform().Position(), VectorNear({0, 0, 0}, kTolerance));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/splines/SplineContainer.h"
 #include "engine/splines/SplineRegistration.h"
 #include "support/EngineTest.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -20,17 +22,9 @@ using engine::Spline;
 using engine::SplineContainer;
 using engine::SplineKnot;
 using engine::Vector3;
+using testsupport::VectorNear;
 
 constexpr float kTolerance = 1e-3f;
-
-::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = kTolerance) {
-    if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), Vector3(tolerance)))) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
-           << ", " << expected.y << ", " << expected.z << ")";
-}
 
 struct PointCase {
     const char* name;
@@ -68,13 +62,13 @@ TEST(SplineEvaluatesByArcLength, KnownPoints) {
     };
     for (const PointCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(Near(c.spline.EvaluatePosition(c.t), c.expected));
+        EXPECT_THAT(c.spline.EvaluatePosition(c.t), VectorNear(c.expected, kTolerance));
     }
     EXPECT_NEAR(line.Length(), 10.0f, kTolerance);
     EXPECT_NEAR(uneven.Length(), 10.0f, kTolerance);
     EXPECT_EQ(square.SegmentCount(), 4u);
     EXPECT_EQ(single.SegmentCount(), 0u);
-    EXPECT_TRUE(Near(single.EvaluateDerivative(0.5f), {0, 0, 0}));
+    EXPECT_THAT(single.EvaluateDerivative(0.5f), VectorNear({0, 0, 0}, kTolerance));
 }
 
 // Equal steps of t are equal distances along a curve whose own parameter is far from even.
@@ -95,7 +89,7 @@ TEST(SplineEvaluatesByArcLength, EvenPaceOnACurve) {
         previous = point;
     }
     EXPECT_NEAR(walked, length, length * 0.001f);
-    EXPECT_TRUE(Near(curve.EvaluatePosition(1.0f), {11, 1, 4}));
+    EXPECT_THAT(curve.EvaluatePosition(1.0f), VectorNear({11, 1, 4}, kTolerance));
 
     // Smoothing keeps the curve through its inner knots.
     float nearest = 1e9f;
@@ -127,19 +121,19 @@ TEST_F(SplineContainerInWorld, AnswersThroughTheWholeTransformChain) {
     auto& container = holder.AddComponent<SplineContainer>();
     container.AddSpline(Spline::Through({{0, 0, 0}, {1, 0, 0}}));
 
-    EXPECT_TRUE(Near(container.EvaluatePosition(0.0f), {11, 2, 3}));
-    EXPECT_TRUE(Near(container.EvaluatePosition(0.5f), {11, 2, 2}));
-    EXPECT_TRUE(Near(container.EvaluatePosition(1.0f), {11, 2, 1}));
-    EXPECT_TRUE(Near(container.EvaluateTangent(0.5f), {0, 0, -1}));
+    EXPECT_THAT(container.EvaluatePosition(0.0f), VectorNear({11, 2, 3}, kTolerance));
+    EXPECT_THAT(container.EvaluatePosition(0.5f), VectorNear({11, 2, 2}, kTolerance));
+    EXPECT_THAT(container.EvaluatePosition(1.0f), VectorNear({11, 2, 1}, kTolerance));
+    EXPECT_THAT(container.EvaluateTangent(0.5f), VectorNear({0, 0, -1}, kTolerance));
     EXPECT_NEAR(container.Length(), 2.0f, kTolerance);
 
     const engine::SplinePoint point = container.Evaluate(0.5f);
-    EXPECT_TRUE(Near(point.position, {11, 2, 2}));
-    EXPECT_TRUE(Near(point.tangent, {0, 0, -1}));
-    EXPECT_TRUE(Near(point.up, {0, 1, 0}));
+    EXPECT_THAT(point.position, VectorNear({11, 2, 2}, kTolerance));
+    EXPECT_THAT(point.tangent, VectorNear({0, 0, -1}, kTolerance));
+    EXPECT_THAT(point.up, VectorNear({0, 1, 0}, kTolerance));
 
     parent.GetTransform().SetPosition({0, 0, 0});
-    EXPECT_TRUE(Near(container.EvaluatePosition(1.0f), {1, 2, 1}))
+    EXPECT_THAT(container.EvaluatePosition(1.0f), VectorNear({1, 2, 1}, kTolerance))
         << "follows its object as it moves";
     EXPECT_THROW(container.EvaluatePosition(0.5f, 1), std::out_of_range);
 }
@@ -160,12 +154,12 @@ TEST_F(SplineContainerInWorld, ReadsBothFileFormsAndKeepsHandlesThroughAClone) {
     const auto* single = root->GetComponent<SplineContainer>();
     ASSERT_EQ(single->SplineCount(), 1u);
     EXPECT_FALSE(single->GetSpline().Closed());
-    EXPECT_TRUE(Near(single->EvaluatePosition(0.5f), {2, 0, 0}));
+    EXPECT_THAT(single->EvaluatePosition(0.5f), VectorNear({2, 0, 0}, kTolerance));
 
     engine::SceneObject& child = root->GetTransform().GetChild(0)->Owner();
     const auto* many = child.GetComponent<SplineContainer>();
     ASSERT_EQ(many->SplineCount(), 2u);
-    EXPECT_TRUE(Near(many->EvaluatePosition(1.0f, 0), {0, 3, 0}));
+    EXPECT_THAT(many->EvaluatePosition(1.0f, 0), VectorNear({0, 3, 0}, kTolerance));
     const Spline& loop = many->GetSpline(1);
     EXPECT_TRUE(loop.Closed());
     ASSERT_EQ(loop.Knots().size(), 3u);
@@ -185,7 +179,8 @@ TEST_F(SplineContainerInWorld, ReadsBothFileFormsAndKeepsHandlesThroughAClone) {
     EXPECT_EQ(clonedLoop.Knots()[1].tangentOut, Vector3(0, 1, 0));
     EXPECT_FALSE(clonedLoop.Knots()[1].tangentIn.has_value());
     EXPECT_EQ(clonedLoop.Knots()[2].tangentOut, Vector3(-1, 0, 0));
-    EXPECT_TRUE(Near(clonedLoop.EvaluatePosition(0.4f), loop.EvaluatePosition(0.4f)));
+    EXPECT_THAT(clonedLoop.EvaluatePosition(0.4f),
+                VectorNear(loop.EvaluatePosition(0.4f), kTolerance));
     EXPECT_EQ(clone->GetComponent<SplineContainer>()->SplineCount(), 1u);
 }
 

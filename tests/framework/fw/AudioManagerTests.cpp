@@ -19,6 +19,7 @@
 #include "framework/fw/Context.h"
 #include "framework/fw/SimpleAudioManager.h"
 #include "support/EngineTest.h"
+#include "support/UnstartedContext.h"
 
 namespace {
 
@@ -48,10 +49,8 @@ class AudioManagerTest : public testsupport::EngineTest {
         engine::AudioSystem::Instance().StartDevice(true);
         engine::AssetDatabase::SetRoot(std::string(ORV_TEST_FIXTURES_DIR) +
                                        "/framework/fw/fixtures/audio");
-        // Initialize only needs a context to be handed; this one never starts up.
-        engine::SceneObject& holder = Create("ContextHolder");
-        holder.SetActive(false);
-        context_ = &holder.AddComponent<OrvFramework::Fw::Context>();
+        // Initialize only needs a context to be handed.
+        context_ = &testsupport::AddUnstartedContext(*scene_, "ContextHolder");
     }
 
     static Json MixerFile(const std::string& name) {

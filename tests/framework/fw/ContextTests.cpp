@@ -18,10 +18,7 @@
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/qel/FilePrefs.h"
 #include "platform/PlatformBridge.h"
-#include "services/ServiceHub.h"
-#include "services/TempFolder.h"
-#include "services/standins/LocalOsBridge.h"
-#include "support/EngineTest.h"
+#include "support/ContextBootTest.h"
 
 namespace {
 
@@ -79,50 +76,27 @@ class ProbeManager : public ManagerBase {
     std::string GetName() override { return _name; }
 };
 
-// Writes an assets folder: a settings resource whose manager list names the given templates
-// (empty text = an empty entry), and one template per probe.
-class ContextStartUp : public testsupport::EngineTest {
+// The probes' templates and the settings listing them, written into the fixture's assets folder
+// (an empty text is an empty entry).
+class ContextStartUp : public testsupport::ContextBootTest<> {
   protected:
     ContextStartUp() {
         engine::ComponentRegistry::Register<ProbeManager>();
-        engine::ComponentRegistry::Register<Context>();
         engine::RegisterEngineComponents();
         OrvFramework::Fw::RegisterFrameworkComponents();
-        FilePrefs::SetDirectory(data_.Path());
-        services::ServiceHub::SetOsBridge(std::make_shared<services::LocalOsBridge>(34));
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
         OrvFramework::Platform::PlatformBridge::Vibration().Enabled = true;
         g_initialized.clear();
-    }
-    ~ContextStartUp() override {
-        FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
     }
 
     void AddProbe(const std::string& guid, const std::string& objectName, engine::Json fields) {
         fields["type"] = "ProbeManager";
-        const engine::Json document{
-            {"guid", guid}, {"objects", {{{"name", objectName}, {"components", {fields}}}}}};
-        testing_support::WriteFile(assets_ / (guid + ".template.json"), document.dump());
+        WriteManagerTemplate(guid, objectName, fields);
     }
 
     Context& Start(const std::vector<std::string>& list) {
-        engine::Json managers = engine::Json::array();
-        for (const auto& guid : list) {
-            managers.push_back(guid.empty() ? engine::Json(nullptr)
-                                            : engine::Json{{"template", guid}});
-        }
-        std::filesystem::create_directories(assets_.Path() / "resources");
-        const engine::Json settings{{"managerSettings", {{"_managers", managers}}}};
-        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
-                                   settings.dump());
-        engine::AssetDatabase::SetRoot(assets_.Path());
-        return Create("GameSystem").AddComponent<Context>();
+        WriteSettings(list);
+        return Boot();
     }
-
-    testing_support::TempFolder assets_;
-    testing_support::TempFolder data_;
 };
 
 TEST_F(ContextStartUp, CreatesManagersInListOrderSkippingEmptyEntriesAndPublishes) {
@@ -213,9 +187,7 @@ class MasterVolumeRestore : public ContextStartUp,
         std::filesystem::create_directories(assets_.Path() / "audio");
         std::filesystem::copy_file(shipped / "audio" / "Main.mixer.json",
                                    assets_.Path() / "audio" / "Main.mixer.json");
-        std::filesystem::copy_file(shipped / "managers" / "SimpleAudioManager.template.json",
-                                   assets_.Path() / "SimpleAudioManager.template.json");
-        return Start({"bec8587500f143838849ba7428d7d826"});
+        return Start({CopyShippedManager("SimpleAudioManager")});
     }
 };
 

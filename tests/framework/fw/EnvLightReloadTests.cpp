@@ -33,7 +33,7 @@ class EnvLightReloadStart : public scene_flow_test::BootedContextTest {
 };
 
 TEST_F(EnvLightReloadStart, RefreshesTheLightingAndSetsTheSkyboxOnceItsSceneIsActive) {
-    Boot();
+    BootWithDummyCamera();
     engine::Task<bool> load = SceneFlow()->LoadScene("Lit");
     ASSERT_TRUE(load.IsCompleted() && load.Result());
     EXPECT_EQ(RenderSettings::AmbientRefreshCount(), 0) << "the first check is in the next frame";
@@ -47,7 +47,7 @@ TEST_F(EnvLightReloadStart, RefreshesTheLightingAndSetsTheSkyboxOnceItsSceneIsAc
 }
 
 TEST_F(EnvLightReloadStart, BesideTheActiveSceneItWaitsUntilItsSceneBecomesActive) {
-    Boot();
+    BootWithDummyCamera();
     ASSERT_TRUE(Finish(SceneFlow()->AddScene("Lit")));
     Frames(5);
     EXPECT_EQ(RenderSettings::AmbientRefreshCount(), 0);
@@ -61,7 +61,7 @@ TEST_F(EnvLightReloadStart, BesideTheActiveSceneItWaitsUntilItsSceneBecomesActiv
 
 TEST_F(EnvLightReloadStart, WithoutASceneManagerWritesOneErrorLineAndLeavesTheLighting) {
     UseManagers({scene_flow_test::kMediationManagerGuid});
-    Boot();
+    BootWithDummyCamera();
     engine::LogCapture capture;
     engine::SceneSystem::SetActiveScene(*engine::AssetDatabase::LoadSceneNow("Lit"));
     Frames(3);
@@ -82,7 +82,7 @@ class EnvLightReloadQuietEnd : public EnvLightReloadStart,
                                public ::testing::WithParamInterface<QuietEndCase> {};
 
 TEST_P(EnvLightReloadQuietEnd, LeavesTheLightingAndSaysNothing) {
-    Boot();
+    BootWithDummyCamera();
     ASSERT_TRUE(Finish(SceneFlow()->AddScene("Lit")));
     engine::LogCapture capture;
     GetParam().whileWaiting(*SceneFlow());

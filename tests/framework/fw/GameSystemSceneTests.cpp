@@ -66,7 +66,7 @@ TEST_P(GameSystemSceneFirstScene, LoadsOnlyOnceTheGateIsOpen) {
     const FirstSceneCase& c = GetParam();
     Settings().splashScene = c.splashScene;
     Settings().startupScene = c.startupScene;
-    Boot();
+    BootWithDummyCamera();
     engine::LogCapture capture;  // the lines of the managers' own start-up are theirs
     AddGameSystemScene();
     ASSERT_FALSE(GateOpen()) << "with enabledLog on the gate opens only after the publication";
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameSystemSceneStart, GateAlreadyOpenLoadsAtTheFirstCheck) {
     Settings().enabledLog = false;
-    Boot();
+    BootWithDummyCamera();
     ASSERT_TRUE(GateOpen()) << "with enabledLog off the gate opens while the managers are made";
     AddGameSystemScene();
     EXPECT_THAT(ContentScenes(), IsEmpty()) << "the first check is in the next frame";
@@ -127,7 +127,7 @@ TEST_F(GameSystemSceneStart, FromTheSceneFileTheCameraListedAfterTheContextIsThe
 }
 
 TEST_F(GameSystemSceneStart, DestroyedWhileWaitingForTheGateLoadsNothingAndSaysNothing) {
-    Boot();
+    BootWithDummyCamera();
     engine::LogCapture capture;
     engine::SceneObject& object = AddGameSystemScene();
     ASSERT_FALSE(GateOpen());
@@ -150,7 +150,7 @@ class GameSystemSceneMissingManager : public GameSystemSceneStart,
 TEST_P(GameSystemSceneMissingManager, WritesOneErrorLineNamingItAndLoadsNothing) {
     const MissingManagerCase& c = GetParam();
     UseManagers(c.managers);
-    Boot();
+    BootWithDummyCamera();
     engine::LogCapture capture;
     AddGameSystemScene();
     Frames(5);

@@ -18,8 +18,7 @@
 #include "framework/fw/Context.h"
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/qel/FilePrefs.h"
-#include "services/TempFolder.h"
-#include "support/EngineTest.h"
+#include "support/ContextBootTest.h"
 
 namespace {
 
@@ -31,16 +30,11 @@ using ::testing::ElementsAre;
 using ::testing::Pair;
 
 // A monitor set up as the registry leaves it, reading fed frame timings and memory counts.
-class PerformanceMonitorFigures : public testsupport::EngineTest {
+class PerformanceMonitorFigures : public testsupport::ContextBootTest<> {
   protected:
     PerformanceMonitorFigures() {
         FrameTiming::UseFedTimings();
-        // Inactive, so that the context's start-up does not run: the monitor ignores it anyway.
-        engine::SceneObject& contextObject = Create("GameSystem");
-        contextObject.SetActive(false);
-        context_ = &contextObject.AddComponent<Context>();
-        monitor_ = &Create("PerformanceMonitor").AddComponent<PerformanceMonitor>();
-        monitor_->Initialize(*context_);
+        monitor_ = &InitializeWithoutStartUp<PerformanceMonitor>("PerformanceMonitor");
     }
     ~PerformanceMonitorFigures() override { MemoryCounters::Reset(); }
 
@@ -58,7 +52,6 @@ class PerformanceMonitorFigures : public testsupport::EngineTest {
         return values;
     }
 
-    Context* context_ = nullptr;
     PerformanceMonitor* monitor_ = nullptr;
 };
 
@@ -209,32 +202,17 @@ TEST_F(PerformanceMonitorUninitialised, HasNoMeanToGive) {
 }
 
 // The shipped template, created by the context's start-up from a one-entry manager list.
-class PerformanceMonitorStartUp : public testsupport::EngineTest {
+class PerformanceMonitorStartUp : public testsupport::ContextBootTest<> {
   protected:
     PerformanceMonitorStartUp() {
-        engine::ComponentRegistry::Register<Context>();
         OrvFramework::Fw::RegisterPerformanceComponents();
-        OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
         FrameTiming::UseFedTimings();
     }
-    ~PerformanceMonitorStartUp() override { OrvFramework::Qel::FilePrefs::Close(); }
 
     Context& Start() {
-        const std::filesystem::path shipped =
-            std::filesystem::path(ORV_ASSETS_DIR) / "managers" / "PerformanceMonitor.template.json";
-        std::filesystem::copy_file(shipped, assets_ / "PerformanceMonitor.template.json");
-        const engine::Json guid = engine::Json::parse(testing_support::ReadFile(shipped))["guid"];
-        std::filesystem::create_directories(assets_.Path() / "resources");
-        const engine::Json settings{
-            {"managerSettings", {{"_managers", {engine::Json{{"template", guid}}}}}}};
-        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
-                                   settings.dump());
-        engine::AssetDatabase::SetRoot(assets_.Path());
-        return Create("GameSystem").AddComponent<Context>();
+        WriteSettings({CopyShippedManager("PerformanceMonitor")});
+        return Boot();
     }
-
-    testing_support::TempFolder assets_;
-    testing_support::TempFolder data_;
 };
 
 TEST_F(PerformanceMonitorStartUp, RegistersUnderItsOwnTypeWithTheSingleZero) {

@@ -17,6 +17,7 @@
 #include "framework/fw/Context.h"
 #include "framework/fw/Errors.h"
 #include "support/EngineTest.h"
+#include "support/UnstartedContext.h"
 
 namespace {
 
@@ -72,10 +73,8 @@ class SceneFlow : public testsupport::EngineTest {
         dummy_ = &Create("DummyCamera");
         dummy_->AddComponent<engine::Camera>();
         g_dummy = dummy_;
-        // A context that never starts: Initialize does not use it.
-        engine::SceneObject& holder = Create("ContextHolder");
-        holder.SetActive(false);
-        context_ = &holder.AddComponent<Context>();
+        // Initialize does not use the context.
+        context_ = &testsupport::AddUnstartedContext(*scene_, "ContextHolder");
         managerObject_ = &Create("SceneManager");
         manager_ = &managerObject_->AddComponent<SceneManager>();
         manager_->Initialize(*context_);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "framework/fw/Errors.h"
 #include "framework/fw/TransformExtentions.h"
 #include "support/EngineTest.h"
+#include "support/VectorNear.h"
 
 namespace OrvFramework::Fw {
 namespace {
@@ -23,14 +25,9 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 using X = TransformExtentions;
+using testsupport::VectorNear;
 
 constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // Angles compared on the circle: 360 and 0 are the same angle.
 void ExpectSameAngle(float actual, float expected) {
@@ -69,8 +66,8 @@ class TransformExtentionsSetters : public TransformExtentionsTest,
 TEST_P(TransformExtentionsSetters, ChangeOneValueAndKeepTheOthers) {
     child_.SetLocalScale({1.0f, 2.0f, 3.0f});
     GetParam().apply(&child_);
-    ExpectNear(child_.LocalPosition(), GetParam().localPosition);
-    ExpectNear(child_.LocalScale(), GetParam().localScale);
+    EXPECT_THAT(child_.LocalPosition(), VectorNear(GetParam().localPosition, kTolerance));
+    EXPECT_THAT(child_.LocalScale(), VectorNear(GetParam().localScale, kTolerance));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,11 +112,11 @@ TEST_F(TransformExtentionsTest, TranslateMovesAlongTheAxesItIsGiven) {
     Transform& turned = Create("Turned").GetTransform();
     turned.SetEulerAngles({0.0f, 90.0f, 0.0f});  // its forward is world +x
     X::TranslateZ(&turned, 2.0f);
-    ExpectNear(turned.Position(), {2.0f, 0.0f, 0.0f});
+    EXPECT_THAT(turned.Position(), VectorNear({2.0f, 0.0f, 0.0f}, kTolerance));
     X::TranslateZ(&turned, 1.0f, &parent_);  // the parent is not turned: world +z
-    ExpectNear(turned.Position(), {2.0f, 0.0f, 1.0f});
+    EXPECT_THAT(turned.Position(), VectorNear({2.0f, 0.0f, 1.0f}, kTolerance));
     X::TranslateX(&child_, 1.0f, &turned);  // turned's x axis is world -z
-    ExpectNear(child_.Position(), {11.0f, 2.0f, 2.0f});
+    EXPECT_THAT(child_.Position(), VectorNear({11.0f, 2.0f, 2.0f}, kTolerance));
 }
 
 TEST_F(TransformExtentionsTest, SetEulerAngleXKeepsTheWorldYAndZUnderATurnedParent) {
@@ -186,8 +183,8 @@ TEST_F(TransformExtentionsTest, ClampBetweenTransformsTakesPositionsAnglesAndSca
     t.SetEulerAngles({0.0f, 90.0f, 0.0f});
 
     X::Clamp(&t, &lo, &hi);
-    ExpectNear(t.Position(), {1.0f, 0.0f, 0.5f});
-    ExpectNear(t.LocalScale(), {2.0f, 1.0f, 1.5f});
+    EXPECT_THAT(t.Position(), VectorNear({1.0f, 0.0f, 0.5f}, kTolerance));
+    EXPECT_THAT(t.LocalScale(), VectorNear({2.0f, 1.0f, 1.5f}, kTolerance));
     ExpectSameAngle(t.EulerAngles().y, 45.0f);
 }
 
@@ -208,14 +205,14 @@ TEST_P(TransformExtentionsBlend, NeverOvershootsAndSmoothstepFlattensAtTheEnds) 
     EXPECT_FLOAT_EQ(t.Position().x, c.lerped);
     t.SetPosition(Vector3(0.0f));
     X::LerpPosition(&t, Vector3(10.0f), c.t);
-    ExpectNear(t.Position(), Vector3(c.lerped));
+    EXPECT_THAT(t.Position(), VectorNear(Vector3(c.lerped), kTolerance));
 
     t.SetPosition(Vector3(0.0f));
     X::SmoothPositionX(&t, 10.0f, c.t);
     EXPECT_FLOAT_EQ(t.Position().x, c.smoothed);
     t.SetLocalScale(Vector3(0.0f));
     X::SmoothScale(&t, Vector2(10.0f, 10.0f), c.t);
-    ExpectNear(t.LocalScale(), {c.smoothed, c.smoothed, 0.0f});
+    EXPECT_THAT(t.LocalScale(), VectorNear({c.smoothed, c.smoothed, 0.0f}, kTolerance));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,11 +225,11 @@ TEST_F(TransformExtentionsTest, TheTwoDimensionalFormsLeaveZ) {
     Transform& t = Create("T").GetTransform();
     t.SetPosition({0.0f, 0.0f, 7.0f});
     X::LerpPosition(&t, Vector2(4.0f, 8.0f), 0.5f);
-    ExpectNear(t.Position(), {2.0f, 4.0f, 7.0f});
+    EXPECT_THAT(t.Position(), VectorNear({2.0f, 4.0f, 7.0f}, kTolerance));
     X::SmoothPosition(&t, Vector2(4.0f, 8.0f), 1.0f);
-    ExpectNear(t.Position(), {4.0f, 8.0f, 7.0f});
+    EXPECT_THAT(t.Position(), VectorNear({4.0f, 8.0f, 7.0f}, kTolerance));
     X::ClampPosition(&t, Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f));
-    ExpectNear(t.Position(), {1.0f, 1.0f, 7.0f});
+    EXPECT_THAT(t.Position(), VectorNear({1.0f, 1.0f, 7.0f}, kTolerance));
 }
 
 struct AngleCase {
@@ -284,9 +281,9 @@ TEST_F(TransformExtentionsTest, LerpToAndSmoothToReachTheTargetAtOne) {
     X::LerpTo(&a, &target, 1.0f);
     X::SmoothTo(&b, &target, 7.0f);
     for (Transform* t : {&a, &b}) {
-        ExpectNear(t->Position(), target.Position());
+        EXPECT_THAT(t->Position(), VectorNear(target.Position(), kTolerance));
         ExpectSameRotation(t->Rotation(), target.Rotation());
-        ExpectNear(t->LocalScale(), target.LocalScale());
+        EXPECT_THAT(t->LocalScale(), VectorNear(target.LocalScale(), kTolerance));
     }
 }
 
@@ -317,15 +314,15 @@ TEST_F(TransformExtentionsTest, ResetLocalAndResetWorld) {
     child_.SetLocalEulerAngles({5.0f, 5.0f, 5.0f});
 
     X::ResetWorld(&child_);
-    ExpectNear(child_.Position(), Vector3(0.0f));
+    EXPECT_THAT(child_.Position(), VectorNear(Vector3(0.0f), kTolerance));
     ExpectSameRotation(child_.Rotation(), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    ExpectNear(child_.LocalScale(), Vector3(0.5f));
-    ExpectNear(child_.LossyScale(), Vector3(1.0f));
+    EXPECT_THAT(child_.LocalScale(), VectorNear(Vector3(0.5f), kTolerance));
+    EXPECT_THAT(child_.LossyScale(), VectorNear(Vector3(1.0f), kTolerance));
 
     X::ResetLocal(&child_);
-    ExpectNear(child_.LocalPosition(), Vector3(0.0f));
+    EXPECT_THAT(child_.LocalPosition(), VectorNear(Vector3(0.0f), kTolerance));
     ExpectSameRotation(child_.LocalRotation(), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    ExpectNear(child_.LocalScale(), Vector3(1.0f));
+    EXPECT_THAT(child_.LocalScale(), VectorNear(Vector3(1.0f), kTolerance));
 }
 
 TEST_F(TransformExtentionsTest, ResetWorldLeavesWhatAZeroWorldScaleMakesIncomputable) {
@@ -340,7 +337,7 @@ TEST_F(TransformExtentionsTest, ResetWorldLeavesWhatAZeroWorldScaleMakesIncomput
     EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_TRUE(log.Contains("ResetWorld"));
     EXPECT_EQ(child_.LocalPosition(), localPosition);
-    ExpectNear(child_.LocalScale(), {3.0f, 0.5f, 0.25f});
+    EXPECT_THAT(child_.LocalScale(), VectorNear({3.0f, 0.5f, 0.25f}, kTolerance));
     ExpectSameRotation(child_.Rotation(), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
@@ -391,7 +388,7 @@ TEST_F(TransformExtentionsTest, NullTransformsFailBeforeAnythingChanges) {
     for (const auto& call : calls) {
         EXPECT_THROW(call(), NullReferenceError);
     }
-    ExpectNear(child_.LocalPosition(), {1.0f, 2.0f, 3.0f});
+    EXPECT_THAT(child_.LocalPosition(), VectorNear({1.0f, 2.0f, 3.0f}, kTolerance));
     ExpectSameRotation(child_.LocalRotation(), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
 }
 

@@ -59,10 +59,6 @@ class BackendThreadHandoff : public MediationStartUp {
         services::ServiceHub::SetAppBackend(backend);
         return backend;
     }
-
-    bool FramesUntil(const std::function<bool()>& condition) {
-        return testsupport::WaitFor(condition, [this] { Frame(kStep); });
-    }
 };
 
 struct AnswerCase {

@@ -17,13 +17,11 @@
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/mediation/FirebaseApp.h"
 #include "framework/mediation/MediationManager.h"
-#include "framework/qel/FilePrefs.h"
-#include "platform/PlatformBridge.h"
 #include "services/AnalyticsLog.h"
 #include "services/ServiceHub.h"
 #include "services/StandInOptions.h"
-#include "services/TempFolder.h"
-#include "support/EngineTest.h"
+#include "support/ContextBootTest.h"
+#include "support/TempFolder.h"
 #include "support/Patience.h"
 
 namespace mediation_test {
@@ -44,30 +42,22 @@ struct SentEvent {
     std::vector<std::pair<std::string, std::string>> params;  // in the order sent
 };
 
-// The real start-up over fixture assets: a settings resource listing fixture manager templates,
-// a Context on an object of the test scene, the local stand-ins over a fresh data folder (with
-// an optional services.json), and frames driven by hand. A frame step of 0.25 s keeps game
-// time exact in single precision.
-class MediationStartUp : public testsupport::EngineTest {
+// The real start-up over fixture assets: a settings resource listing one-component manager
+// templates, the local stand-ins over the fixture's data folder (with an optional
+// services.json), and frames driven by hand. A frame step of 0.25 s keeps game time exact in
+// single precision.
+class MediationStartUp : public testsupport::ContextBootTest<> {
   protected:
     static constexpr float kStep = 0.25f;
 
     MediationStartUp() {
-        engine::ComponentRegistry::Register<OrvFramework::Fw::Context>();
         OrvFramework::Fw::RegisterMediationComponents();
         OrvFramework::Fw::RegisterPerformanceComponents();
-        OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-    }
-    ~MediationStartUp() override {
-        OrvFramework::Qel::FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
     }
 
     void WriteServiceOptions(const nlohmann::json& options) {
-        testing_support::WriteFile(data_ / std::string(services::StandInOptions::FileName),
-                                   options.dump());
+        testsupport::WriteFile(data_ / std::string(services::StandInOptions::FileName),
+                               options.dump());
     }
 
     // Installs the stand-ins (a test may replace one afterwards, before Start).
@@ -80,38 +70,32 @@ class MediationStartUp : public testsupport::EngineTest {
         if (!servicesInstalled_) {
             InstallServices();
         }
-        nlohmann::json list = nlohmann::json::array();
+        std::vector<std::string> guids;
         for (const auto& name : settings.managers) {
-            const std::string guid = "fixture" + name;
-            const nlohmann::json document{
-                {"guid", guid},
-                {"objects", {{{"name", name}, {"components", {{{"type", name}}}}}}}};
-            testing_support::WriteFile(assets_ / (name + ".template.json"), document.dump());
-            list.push_back({{"template", guid}});
+            guids.push_back("fixture" + name);
+            WriteManagerTemplate(guids.back(), name, {{"type", name}});
         }
-        const nlohmann::json project{{"enabledLog", settings.enabledLog},
-                                     {"logIntervalSeconds", settings.logIntervalSeconds},
-                                     {"appsFlyerSdkKey", kSdkKey},
-                                     {"appsFlyerDebug", false},
-                                     {"managerSettings", {{"_managers", list}}}};
-        std::filesystem::create_directories(assets_.Path() / "resources");
-        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
-                                   project.dump());
-        engine::AssetDatabase::SetRoot(assets_.Path());
-        return Create("GameSystem").AddComponent<OrvFramework::Fw::Context>();
+        WriteSettings(guids, {{"enabledLog", settings.enabledLog},
+                              {"logIntervalSeconds", settings.logIntervalSeconds},
+                              {"appsFlyerSdkKey", kSdkKey},
+                              {"appsFlyerDebug", false}});
+        return Boot();
     }
 
-    template <class T>
-    static T* Manager() {
-        auto* context = OrvFramework::Fw::Context::Current();
-        return context == nullptr ? nullptr : context->GetManager<T>();
+    // Frames, with a little real time for the services' threads between them.
+    bool FramesUntil(const std::function<bool()>& condition) {
+        return testsupport::WaitFor(condition, [this] { Frame(kStep); });
+    }
+    // Real time only: no frame runs, so nothing handed to the main thread runs either.
+    static bool WaitWithoutFrames(const std::function<bool()>& condition) {
+        return testsupport::WaitFor(condition);
     }
 
     // Real time passes while the backend's thread answers; no frame runs meanwhile.
     static bool WaitForBackendAnswer() {
         auto* backend = Manager<OrvFramework::Fw::FirebaseApp>();
         return backend != nullptr &&
-               testsupport::WaitFor([backend] { return backend->IsAvailable(); });
+               WaitWithoutFrames([backend] { return backend->IsAvailable(); });
     }
 
     // Frames of kStep until game time reaches `seconds`.
@@ -158,8 +142,6 @@ class MediationStartUp : public testsupport::EngineTest {
     static constexpr std::string_view kAttribution = services::AnalyticsLog::AttributionDestination;
     static constexpr std::string_view kAppBackend = services::AnalyticsLog::AppBackendDestination;
 
-    testing_support::TempFolder assets_;
-    testing_support::TempFolder data_;
     bool servicesInstalled_ = false;
 };
 

@@ -24,9 +24,8 @@
 #include "framework/fw/Context.h"
 #include "framework/qel/FilePrefs.h"
 #include "services/ServiceHub.h"
-#include "services/TempFolder.h"
 #include "services/standins/IcmpPinger.h"
-#include "support/EngineTest.h"
+#include "support/ContextBootTest.h"
 #include "support/Patience.h"
 
 namespace {
@@ -100,19 +99,12 @@ class ScriptedPinger final : public services::Pinger {
 };
 
 // A manager initialised as the registry leaves it, polling a pinger installed in the hub.
-class NetworkManagerFixture : public testsupport::EngineTest {
+class NetworkManagerFixture : public testsupport::ContextBootTest<> {
   protected:
-    ~NetworkManagerFixture() override { services::ServiceHub::SetPinger(nullptr); }
-
     NetworkManager& StartManager(std::shared_ptr<services::Pinger> pinger) {
         services::ServiceHub::SetPinger(std::move(pinger));
-        // Inactive, so that the context's own start-up does not run: the manager ignores it.
-        engine::SceneObject& contextObject = Create("GameSystem");
-        contextObject.SetActive(false);
-        Context& context = contextObject.AddComponent<Context>();
-        managerObject_ = &Create("NetworkManager");
-        NetworkManager& manager = managerObject_->AddComponent<NetworkManager>();
-        manager.Initialize(context);
+        NetworkManager& manager = InitializeWithoutStartUp<NetworkManager>("NetworkManager");
+        managerObject_ = &manager.Owner();
         return manager;
     }
 
@@ -357,29 +349,12 @@ TEST_F(NetworkManagerLoop, WithoutAPingerEveryPingFailsAndOneLineSaysSo) {
 // The shipped template, created by the context's start-up from a one-entry manager list.
 class NetworkManagerStartUp : public NetworkManagerFixture {
   protected:
-    NetworkManagerStartUp() {
-        engine::ComponentRegistry::Register<Context>();
-        OrvFramework::Fw::RegisterNetworkComponents();
-        OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
-    }
-    ~NetworkManagerStartUp() override { OrvFramework::Qel::FilePrefs::Close(); }
+    NetworkManagerStartUp() { OrvFramework::Fw::RegisterNetworkComponents(); }
 
     Context& StartContext() {
-        const std::filesystem::path shipped =
-            std::filesystem::path(ORV_ASSETS_DIR) / "managers" / "NetworkManager.template.json";
-        std::filesystem::copy_file(shipped, assets_ / "NetworkManager.template.json");
-        const engine::Json guid = engine::Json::parse(testing_support::ReadFile(shipped))["guid"];
-        std::filesystem::create_directories(assets_.Path() / "resources");
-        const engine::Json settings{
-            {"managerSettings", {{"_managers", {engine::Json{{"template", guid}}}}}}};
-        testing_support::WriteFile(assets_.Path() / "resources" / "ProjectSettings.json",
-                                   settings.dump());
-        engine::AssetDatabase::SetRoot(assets_.Path());
-        return Create("GameSystem").AddComponent<Context>();
+        WriteSettings({CopyShippedManager("NetworkManager")});
+        return Boot();
     }
-
-    testing_support::TempFolder assets_;
-    testing_support::TempFolder data_;
 };
 
 TEST_F(NetworkManagerStartUp, ShipsLoopbackTargetsAndReportsItsFigures) {

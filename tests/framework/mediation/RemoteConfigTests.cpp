@@ -31,7 +31,7 @@ using OrvFramework::Fw::GameAnalyticsRemoteConfig;
 using OrvFramework::Fw::RemoteConfig;
 using services::LocalRemoteConfig;
 using services::RemoteConfigService;
-using testing_support::WriteFile;
+using testsupport::WriteFile;
 using namespace std::chrono_literals;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -114,14 +114,6 @@ class RemoteConfigStartUp : public MediationStartUp {
         return Manager<RemoteConfig>();
     }
 
-    // Frames, with a little real time for the services' threads between them.
-    bool FramesUntil(const std::function<bool()>& condition) {
-        return testsupport::WaitFor(condition, [this] { Frame(kStep); });
-    }
-    // Real time only: no frame runs, so nothing handed to the main thread runs either.
-    static bool WaitWithoutFrames(const std::function<bool()>& condition) {
-        return testsupport::WaitFor(condition);
-    }
     // Returns once every job the stand-in's thread had been given has run: a fetch served from
     // its cached copy is answered after them.
     static void DrainStandIn(LocalRemoteConfig& config) {
@@ -139,7 +131,7 @@ class RemoteConfigStartUp : public MediationStartUp {
         EXPECT_EQ(manager.GetByteArray(key), std::nullopt);
     }
 
-    testing_support::TempFolder shipped_;
+    testsupport::TempFolder shipped_;
 };
 
 class RemoteConfigGetters : public RemoteConfigStartUp {};

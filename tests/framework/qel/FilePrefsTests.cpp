@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "tests/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using OrvFramework::Qel::FilePrefs;
-using testing_support::ReadFile;
-using testing_support::TempFolder;
-using testing_support::WriteFile;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 
 class FilePrefsStore : public ::testing::Test {
   protected:

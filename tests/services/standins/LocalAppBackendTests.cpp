@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "services/standins/InstallationIdFile.h"
-#include "tests/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/Patience.h"
 
 namespace {
@@ -22,8 +22,8 @@ using services::DependencyCheckResult;
 using services::DependencyStatus;
 using services::LocalAppBackend;
 using services::StandInOptions;
-using testing_support::ReadFile;
-using testing_support::TempFolder;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
 using namespace std::chrono_literals;
 
 template <typename T>
@@ -115,7 +115,7 @@ TEST(AppBackendInstallationId, StandInThreadsAskingAtOnceAgreeOnOneId) {
 
 TEST(AppBackendInstallationId, AFileWithoutAnIdIsReplacedWithOneErrorLine) {
     TempFolder folder;
-    testing_support::WriteFile(folder / "installation-id", "not an id\n");
+    testsupport::WriteFile(folder / "installation-id", "not an id\n");
     engine::LogCapture capture;
     LocalAppBackend backend(folder.Path(), {}, nullptr);
     const auto id = InstallationIdOf(backend);
@@ -127,7 +127,7 @@ TEST(AppBackendInstallationId, AFileWithoutAnIdIsReplacedWithOneErrorLine) {
 
 TEST(AppBackendInstallationId, AFolderThatCannotHoldItGivesNoIdAndOneErrorLine) {
     TempFolder folder;
-    testing_support::WriteFile(folder / "blocked", "");
+    testsupport::WriteFile(folder / "blocked", "");
     engine::LogCapture capture;
     LocalAppBackend backend(folder / "blocked", {}, nullptr);
     EXPECT_EQ(InstallationIdOf(backend), std::nullopt);

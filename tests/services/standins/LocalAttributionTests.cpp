@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "services/Redact.h"
-#include "tests/services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ TEST(AttributionStandIn, NeverLogsTheKeyOrTheAppIdInTheClear) {
 }
 
 TEST(AttributionStandIn, RecordsEveryEventStartedOrNot) {
-    testing_support::TempFolder folder;
+    testsupport::TempFolder folder;
     auto analytics = std::make_shared<AnalyticsLog>(folder.Path());
     LocalAttribution attribution(analytics);
     attribution.SendEvent("before", {{"b", "2"}, {"a", "1"}});
     attribution.Initialize("key", "app");
     attribution.Start();
     attribution.SendEvent("after", {});
-    EXPECT_EQ(testing_support::ReadFile(analytics->File()),
+    EXPECT_EQ(testsupport::ReadFile(analytics->File()),
               R"({"destination":"attribution","event":"before","params":{"b":"2","a":"1"}})"
               "\n"
               R"({"destination":"attribution","event":"after","params":{}})"

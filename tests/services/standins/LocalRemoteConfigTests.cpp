@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "services/ServiceHub.h"
-#include "tests/services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/Patience.h"
 
 namespace {
@@ -26,8 +26,8 @@ using services::ConfigUpdateEventArgs;
 using services::LocalRemoteConfig;
 using services::RemoteConfigService;
 using services::RemoteConfigValueSource;
-using testing_support::TempFolder;
-using testing_support::WriteFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 using namespace std::chrono_literals;
 using testsupport::kPatience;
 
@@ -298,10 +298,7 @@ class NoticeLog {
 
 // Waits until the stand-in's poll has read the data file `reads` times in all.
 bool WaitForFileReads(const LocalRemoteConfig& config, int reads) {
-    for (int i = 0; i < 10000 && config.FileReads() < reads; ++i) {
-        std::this_thread::sleep_for(1ms);
-    }
-    return config.FileReads() >= reads;
+    return testsupport::WaitFor([&] { return config.FileReads() >= reads; });
 }
 
 class RemoteConfigThreadsLocalCallbacks : public LocalRemoteConfigTest {};

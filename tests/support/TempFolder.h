@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-namespace testing_support {
+namespace testsupport {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
@@ -49,4 +49,4 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-}  // namespace testing_support
+}  // namespace testsupport

@@ -1,0 +1,43 @@
+# What the process-level checks of orv-game share (ExpectRun.cmake, WindowRun.cmake): reading
+# the command after "--" and judging its exit code and output.
+
+# Sets <out_var> to the words after "--" on the `cmake -P` command line: the program and its
+# arguments. Fails when there are none.
+function(orv_command_after_separator out_var)
+  set(command)
+  set(seen_separator FALSE)
+  math(EXPR last "${CMAKE_ARGC} - 1")
+  foreach(i RANGE 1 ${last})
+    if(seen_separator)
+      list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+      set(seen_separator TRUE)
+    endif()
+  endforeach()
+  if(NOT command)
+    get_filename_component(script "${CMAKE_SCRIPT_MODE_FILE}" NAME_WE)
+    message(FATAL_ERROR "${script}: no command after --")
+  endif()
+  set(${out_var} "${command}" PARENT_SCOPE)
+endfunction()
+
+# orv_run_and_check(<command-var> EXIT <code> [OUTPUT <regex>]
+#                   [REFUSED_ERRORS <regex> REFUSED_BECAUSE <text>])
+# Runs the command in <command-var>, shows what it printed, and fails unless it exits with
+# <code>, its stderr does not match REFUSED_ERRORS (the failure then says REFUSED_BECAUSE), and
+# its output (stdout, then stderr) matches OUTPUT. An empty or absent regex checks nothing.
+function(orv_run_and_check command_var)
+  cmake_parse_arguments(PARSE_ARGV 1 check "" "EXIT;OUTPUT;REFUSED_ERRORS;REFUSED_BECAUSE" "")
+  execute_process(COMMAND ${${command_var}} RESULT_VARIABLE code OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  message("exit code: ${code}\nstdout:\n${out}\nstderr:\n${err}")
+  if(NOT code STREQUAL "${check_EXIT}")
+    message(FATAL_ERROR "expected exit code ${check_EXIT}, got ${code}")
+  endif()
+  if(NOT "${check_REFUSED_ERRORS}" STREQUAL "" AND "${err}" MATCHES "${check_REFUSED_ERRORS}")
+    message(FATAL_ERROR "${check_REFUSED_BECAUSE}")
+  endif()
+  if(NOT "${check_OUTPUT}" STREQUAL "" AND NOT "${out}${err}" MATCHES "${check_OUTPUT}")
+    message(FATAL_ERROR "output does not match: ${check_OUTPUT}")
+  endif()
+endfunction()
