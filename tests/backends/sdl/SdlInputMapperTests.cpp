@@ -288,10 +288,10 @@ TEST_F(PressOnAUiButton, TouchDragOnAHandlerThatTakesDragsMovesItAndNotTheStick)
                          .AddComponent<DragArea>();
     PumpThenFrame({Finger(SDL_FINGERDOWN, 4, 0.5f, 0.25f)});
     PumpThenFrame({Finger(SDL_FINGERMOTION, 4, 0.6f, 0.25f)});
-    ExpectVector(InputState::Move(), {0, 0}, "while dragging the area");
+    EXPECT_THAT(InputState::Move(), VectorNear({0, 0}, kTolerance)) << "while dragging the area";
     PumpThenFrame({Finger(SDL_FINGERMOTION, 4, 0.7f, 0.25f), Finger(SDL_FINGERUP, 4, 0.7f, 0.25f)});
     EXPECT_EQ(area.moves, 2);
-    ExpectVector(area.travelled, {160, 0}, "travelled");
+    EXPECT_THAT(area.travelled, VectorNear({160, 0}, kTolerance)) << "travelled";
     EXPECT_TRUE(area.ended);
 }
 
