@@ -21,8 +21,8 @@
 #include "services/ServiceHub.h"
 #include "services/StandInOptions.h"
 #include "support/ContextBootTest.h"
-#include "support/TempFolder.h"
 #include "support/Patience.h"
+#include "support/TempFolder.h"
 
 namespace mediation_test {
 
