@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/EngineRegistration.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/qel/FilePrefs.h"

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/EngineRegistration.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/GameRegistration.h"

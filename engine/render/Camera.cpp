@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {

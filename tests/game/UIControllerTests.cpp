@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/splines/SplineContainer.h"
 #include "framework/fw/Context.h"

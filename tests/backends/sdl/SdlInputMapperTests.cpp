@@ -6,8 +6,8 @@
 #include "backends/sdl/SdlInputTest.h"
 #include "engine/input/InputState.h"
 #include "engine/input/VirtualStick.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
 
 namespace {
 

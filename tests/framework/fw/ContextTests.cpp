@@ -11,6 +11,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/EngineRegistration.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/fw/PreferenceKeys.h"

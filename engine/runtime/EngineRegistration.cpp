@@ -1,3 +1,5 @@
+#include "engine/runtime/EngineRegistration.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EventList.h"
