@@ -1,22 +1,24 @@
 #include "engine/runtime/EngineRegistration.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/EventList.h"
-#include "engine/core/SceneObject.h"
+#include "engine/audio/AudioRegistration.h"
+#include "engine/cameras/CameraRegistration.h"
+#include "engine/core/CoreRegistration.h"
+#include "engine/input/InputRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
-#include "engine/render/Camera.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/splines/SplineRegistration.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
-    Operations::Register<SceneObject, bool>("SetActive", &SceneObject::SetActive);
+    RegisterCoreComponents();
     RegisterAudioComponents();
     RegisterPhysicsComponents();
     RegisterRenderComponents();
-    RegisterSplineAndCameraComponents();
+    RegisterCameraComponents();
+    RegisterSplineComponents();
+    RegisterInputComponents();
     RegisterUiComponents();
 }
 

@@ -2,11 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EventList.h"
-#include "engine/input/InputReader.h"
 #include "engine/input/InputState.h"
 #include "engine/input/VirtualStick.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,9 +23,6 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Text>();
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<EventSystem>();
-    ComponentRegistry::Register<InputReader>();
-    ComponentRegistry::Register<MeshFilter>();
-    ComponentRegistry::Register<MeshRenderer>();
 
     Operations::Register<Button>("Click", &Button::Click);
     Operations::Register<Button, bool>("SetInteractable", &Button::SetInteractable);
@@ -37,8 +31,6 @@ void RegisterUiComponents() {
     Operations::Register<CanvasGroup, bool>("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
     Operations::Register<Text, std::string>("SetText", &Text::SetText);
     Operations::Register<Image, Color>("SetColor", &Image::SetColor);
-    Operations::Register<InputReader, Vector2>("SetMove", &InputReader::SetMove);
-    Operations::Register<InputReader>("ClearMoveOverride", &InputReader::ClearMoveOverride);
 }
 
 void ResetUiState() {

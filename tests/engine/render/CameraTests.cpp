@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/render/Screen.h"
 #include "support/EngineTest.h"
 

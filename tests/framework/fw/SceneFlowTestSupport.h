@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/ProjectSettings.h"
