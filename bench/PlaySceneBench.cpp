@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/runtime/EngineRegistration.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/qel/FilePrefs.h"
@@ -43,8 +44,7 @@ class PlayRun {
     }
     ~PlayRun() {
         runtime_.reset();
-        services::ServiceHub::Clear();
-        OrvFramework::Qel::FilePrefs::Close();
+        OrvFramework::ResetFrameworkState();
         std::filesystem::remove_all(dataDir_);
         engine::Log::SetEchoToStderr(true);
     }

@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/EngineRegistration.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/GameRegistration.h"
@@ -166,8 +167,7 @@ void BM_RenderPlayScene(benchmark::State& state) {
             state.counters["draw_calls"] = drawCalls;
             renderer.Shutdown();
         }
-        services::ServiceHub::Clear();
-        OrvFramework::Qel::FilePrefs::Close();
+        OrvFramework::ResetFrameworkState();
         std::filesystem::remove_all(dataDir);
         engine::Log::SetEchoToStderr(true);
     }

@@ -2,9 +2,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EventList.h"
-#include "engine/input/InputState.h"
-#include "engine/input/VirtualStick.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,14 +28,6 @@ void RegisterUiComponents() {
     Operations::Register<CanvasGroup, bool>("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
     Operations::Register<Text, std::string>("SetText", &Text::SetText);
     Operations::Register<Image, Color>("SetColor", &Image::SetColor);
-}
-
-void ResetUiState() {
-    Screen::Reset();
-    InputState::Reset();
-    VirtualStick::Reset();
-    Canvas::ResetRegistry();
-    EventSystem::ResetRegistry();
 }
 
 }  // namespace engine

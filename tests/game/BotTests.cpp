@@ -16,14 +16,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/PlayerController.h"
 #include "game/StageBot.h"
 #include "game/StageManager.h"
 #include "game/TrashCollecter.h"
-#include "platform/PlatformBridge.h"
-#include "services/ServiceHub.h"
 #include "services/TempFolder.h"
 
 namespace {
@@ -49,9 +48,7 @@ class StageBotRun : public ::testing::Test {
     }
     ~StageBotRun() override {
         runtime_.reset();
-        OrvFramework::Qel::FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
+        OrvFramework::ResetFrameworkState();
     }
 
     void Frame() {

@@ -23,14 +23,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/splines/SplineAnimate.h"
-#include "framework/qel/FilePrefs.h"
+#include "framework/FrameworkReset.h"
 #include "game/GradeUpArea.h"
 #include "game/PlayerController.h"
 #include "game/SpawnIgnoreList.h"
 #include "game/TrashCollecter.h"
 #include "game/TrashObject.h"
 #include "game/WaterCleanArea.h"
-#include "services/ServiceHub.h"
 #include "services/TempFolder.h"
 #include "support/EngineTest.h"
 
@@ -149,10 +148,7 @@ class ShippedContent : public testsupport::EngineTest {
         engine::AssetDatabase::SetRoot(kAssets);
         ApplyProjectLayers();
     }
-    ~ShippedContent() override {
-        OrvFramework::Qel::FilePrefs::Close();
-        services::ServiceHub::Clear();
-    }
+    ~ShippedContent() override { OrvFramework::ResetFrameworkState(); }
 
     static void ApplyProjectLayers() {
         const auto project = engine::AssetDatabase::LoadResource("Project");

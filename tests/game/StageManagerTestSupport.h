@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/EngineRegistration.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/ProjectSettings.h"
 #include "framework/qel/FilePrefs.h"
@@ -38,7 +39,7 @@ class StageTest : public testsupport::EngineTest {
         OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
         engine::AssetDatabase::SetRoot(std::string(ORV_TEST_FIXTURES_DIR) + "/game/fixtures/stage");
     }
-    ~StageTest() override { OrvFramework::Qel::FilePrefs::Close(); }
+    ~StageTest() override { OrvFramework::ResetFrameworkState(); }
 
     // What a previous run left in the preference file.
     void StoreStageNumber(int stageId) {

@@ -11,6 +11,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/splines/SplineContainer.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/ProjectSettings.h"
 #include "framework/fw/SceneManager.h"
@@ -18,7 +19,6 @@
 #include "game/StageManager.h"
 #include "game/WaterCleanArea.h"
 #include "game/WaterCrossFade.h"
-#include "platform/PlatformBridge.h"
 #include "services/ServiceHub.h"
 #include "services/TempFolder.h"
 #include "services/standins/LocalOsBridge.h"
@@ -56,18 +56,14 @@ int LinesWith(const engine::LogCapture& log, std::string_view text) {
 class PlayScreenTest : public playtest::PlayerTest {
   protected:
     PlayScreenTest() {
+        OrvFramework::ResetFrameworkState();
         OrvFramework::Fw::RegisterSceneFlowComponents();
         engine::ComponentRegistry::Register<Context>();
         engine::ComponentRegistry::Register<StageManager>();
         FilePrefs::SetDirectory(data_.Path());
         services::ServiceHub::SetOsBridge(std::make_shared<services::LocalOsBridge>(34));
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
     }
-    ~PlayScreenTest() override {
-        FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
-    }
+    ~PlayScreenTest() override { OrvFramework::ResetFrameworkState(); }
 
     void BootContext() {
         Create("DummyCamera").AddComponent<engine::Camera>();

@@ -12,6 +12,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/EngineRegistration.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/fw/PreferenceKeys.h"
@@ -85,21 +86,17 @@ class ProbeManager : public ManagerBase {
 class ContextStartUp : public testsupport::EngineTest {
   protected:
     ContextStartUp() {
+        OrvFramework::ResetFrameworkState();
         engine::ComponentRegistry::Register<ProbeManager>();
         engine::ComponentRegistry::Register<Context>();
         engine::RegisterEngineComponents();
         OrvFramework::Fw::RegisterFrameworkComponents();
         FilePrefs::SetDirectory(data_.Path());
         services::ServiceHub::SetOsBridge(std::make_shared<services::LocalOsBridge>(34));
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
         OrvFramework::Platform::PlatformBridge::Vibration().Enabled = true;
         g_initialized.clear();
     }
-    ~ContextStartUp() override {
-        FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
-    }
+    ~ContextStartUp() override { OrvFramework::ResetFrameworkState(); }
 
     void AddProbe(const std::string& guid, const std::string& objectName, engine::Json fields) {
         fields["type"] = "ProbeManager";

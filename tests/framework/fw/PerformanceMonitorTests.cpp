@@ -15,6 +15,7 @@
 #include "engine/core/MemoryCounters.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/FrameTiming.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/qel/FilePrefs.h"
@@ -217,7 +218,7 @@ class PerformanceMonitorStartUp : public testsupport::EngineTest {
         OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
         FrameTiming::UseFedTimings();
     }
-    ~PerformanceMonitorStartUp() override { OrvFramework::Qel::FilePrefs::Close(); }
+    ~PerformanceMonitorStartUp() override { OrvFramework::ResetFrameworkState(); }
 
     Context& Start() {
         const std::filesystem::path shipped =

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSettings.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/ProjectSettings.h"
 #include "framework/fw/SceneManager.h"
@@ -42,7 +43,7 @@ class BootedContextTest : public testsupport::EngineTest {
         engine::RenderSettings::Reset();
     }
     ~BootedContextTest() override {
-        OrvFramework::Qel::FilePrefs::Close();
+        OrvFramework::ResetFrameworkState();
         engine::RenderSettings::Reset();
     }
 

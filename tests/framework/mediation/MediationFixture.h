@@ -13,12 +13,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/mediation/FirebaseApp.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/qel/FilePrefs.h"
-#include "platform/PlatformBridge.h"
 #include "services/AnalyticsLog.h"
 #include "services/ServiceHub.h"
 #include "services/StandInOptions.h"
@@ -52,17 +52,13 @@ class MediationStartUp : public testsupport::EngineTest {
     static constexpr float kStep = 0.25f;
 
     MediationStartUp() {
+        OrvFramework::ResetFrameworkState();
         engine::ComponentRegistry::Register<OrvFramework::Fw::Context>();
         OrvFramework::Fw::RegisterMediationComponents();
         OrvFramework::Fw::RegisterPerformanceComponents();
         OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
     }
-    ~MediationStartUp() override {
-        OrvFramework::Qel::FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
-    }
+    ~MediationStartUp() override { OrvFramework::ResetFrameworkState(); }
 
     void WriteServiceOptions(const nlohmann::json& options) {
         testing_support::WriteFile(data_ / std::string(services::StandInOptions::FileName),

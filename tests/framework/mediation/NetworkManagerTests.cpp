@@ -1,3 +1,4 @@
+#include "framework/FrameworkReset.h"
 #include "framework/mediation/NetworkManager.h"
 
 #include <atomic>
@@ -361,7 +362,7 @@ class NetworkManagerStartUp : public NetworkManagerFixture {
         OrvFramework::Fw::RegisterNetworkComponents();
         OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
     }
-    ~NetworkManagerStartUp() override { OrvFramework::Qel::FilePrefs::Close(); }
+    ~NetworkManagerStartUp() override { OrvFramework::ResetFrameworkState(); }
 
     Context& StartContext() {
         const std::filesystem::path shipped =
