@@ -1,7 +1,7 @@
 #include "app/Boot.h"
 
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/EngineRegistration.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/fw/FrameworkReport.h"
 #include "framework/mediation/NetworkManager.h"

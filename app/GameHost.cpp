@@ -12,7 +12,7 @@
 #include "app/StopSignals.h"
 #include "app/WindowHost.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace app {
 namespace {

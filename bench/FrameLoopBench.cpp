@@ -2,9 +2,9 @@
 
 #include "engine/async/FrameWait.h"
 #include "engine/async/Task.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/PhysicsStreams.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <optional>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/EngineRegistration.h"
+#include "engine/runtime/Runtime.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/qel/FilePrefs.h"
@@ -43,8 +44,7 @@ class PlayRun {
     }
     ~PlayRun() {
         runtime_.reset();
-        services::ServiceHub::Clear();
-        OrvFramework::Qel::FilePrefs::Close();
+        OrvFramework::ResetFrameworkState();
         std::filesystem::remove_all(dataDir_);
         engine::Log::SetEchoToStderr(true);
     }

@@ -13,12 +13,13 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/EngineRegistration.h"
+#include "engine/runtime/Runtime.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/GameRegistration.h"
@@ -166,8 +167,7 @@ void BM_RenderPlayScene(benchmark::State& state) {
             state.counters["draw_calls"] = drawCalls;
             renderer.Shutdown();
         }
-        services::ServiceHub::Clear();
-        OrvFramework::Qel::FilePrefs::Close();
+        OrvFramework::ResetFrameworkState();
         std::filesystem::remove_all(dataDir);
         engine::Log::SetEchoToStderr(true);
     }

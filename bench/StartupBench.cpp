@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/EngineRegistration.h"
+#include "engine/runtime/Runtime.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/GameRegistration.h"
@@ -42,8 +43,7 @@ void BM_StartUpToFirstScene(benchmark::State& state) {
             ++frames;
         }
         state.PauseTiming();
-        services::ServiceHub::Clear();
-        OrvFramework::Qel::FilePrefs::Close();
+        OrvFramework::ResetFrameworkState();
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;

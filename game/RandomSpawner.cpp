@@ -7,9 +7,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "framework/fw/CollectionExtentions.h"
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/rx/Subscription.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/Subscription.h"
 
 // A countdown stepped once per frame, after the components' per-frame update, in game time.
 // It is idle until its owner sets isRunning, runs until the elapsed time reaches the total and

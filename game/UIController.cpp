@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/async/OperationCanceled.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
 #include "engine/rx/Unit.h"
 #include "engine/rx/Zip.h"
 #include "framework/fw/Context.h"

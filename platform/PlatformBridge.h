@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
 #include "platform/PlatformFeatureA.h"
 #include "platform/PlatformFeatureB.h"
 #include "platform/VibrationBridge.h"

@@ -27,7 +27,9 @@ std::string Assets::AddressOf(const void* asset) {
     return it != addresses.end() ? it->second : std::string();
 }
 
-void Assets::Reset() { TheCache() = Cache{}; }
+void Assets::Reset() {
+    TheCache() = Cache{};
+}
 
 std::any* Assets::Find(std::string_view address) {
     auto& byAddress = TheCache().byAddress;
@@ -43,6 +45,14 @@ void Assets::Keep(std::string_view address, std::any asset, const void* raw) {
     Cache& cache = TheCache();
     cache.byAddress.emplace(std::string(address), std::move(asset));
     cache.addressOf.emplace(raw, std::string(address));
+}
+
+std::string detail::ReadAssetAddress(const Json& json, std::string_view expected) {
+    const auto address = json.is_object() ? json.find("asset") : json.end();
+    if (!json.is_object() || address == json.end() || !address->is_string()) {
+        detail::ThrowFieldType(json, expected);
+    }
+    return address->get<std::string>();
 }
 
 void Assets::Fail(std::string_view address, const std::string& error) {

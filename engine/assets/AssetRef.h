@@ -16,7 +16,8 @@ namespace engine {
 //
 //   template <> struct AssetTraits<AudioClip> {
 //       static constexpr std::string_view kKind = "audio clip";
-//       static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string& error);
+//       static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file,
+//                                              std::string& error);
 //   };
 template <class T>
 struct AssetTraits;
@@ -29,7 +30,7 @@ concept SharedAsset = requires(const std::filesystem::path& file, std::string& e
 // Shared assets by address: the path of the file under the assets folder ("sounds/click.wav").
 // Each is loaded once and shared; the database keeps it for the rest of the run.
 class Assets {
-public:
+  public:
     // Null, with one error line naming the address, when it cannot be loaded.
     template <SharedAsset T>
     static std::shared_ptr<T> Load(std::string_view address) {
@@ -54,12 +55,18 @@ public:
     static std::string AddressOf(const void* asset);
     static void Reset();
 
-private:
+  private:
     static std::any* Find(std::string_view address);
     static std::filesystem::path PathOf(std::string_view address);
     static void Keep(std::string_view address, std::any asset, const void* raw);
     static void Fail(std::string_view address, const std::string& error);
 };
+
+namespace detail {
+// The address of an {"asset": address} object, which may hold more; `expected` describes the
+// whole field when the value has no address.
+std::string ReadAssetAddress(const Json& json, std::string_view expected);
+}  // namespace detail
 
 // {"asset": address} in files; null is no asset. An address that cannot be loaded is an error
 // of the file.
@@ -70,14 +77,11 @@ struct FieldCodec<std::shared_ptr<T>> {
             value = nullptr;
             return;
         }
-        const auto address = json.is_object() ? json.find("asset") : json.end();
-        if (!json.is_object() || address == json.end() || !address->is_string()) {
-            detail::ThrowFieldType(json, "{\"asset\": address} or null");
-        }
-        value = Assets::Load<T>(address->get<std::string>());
+        const std::string address = detail::ReadAssetAddress(json, "{\"asset\": address} or null");
+        value = Assets::Load<T>(address);
         if (value == nullptr) {
-            throw FieldError("cannot load " + std::string(AssetTraits<T>::kKind) + " \"" +
-                             address->get<std::string>() + "\"");
+            throw FieldError("cannot load " + std::string(AssetTraits<T>::kKind) + " \"" + address +
+                             "\"");
         }
     }
     static Json Write(const std::shared_ptr<T>& value, WriteContext&) {

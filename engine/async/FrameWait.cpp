@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/async/OperationCanceled.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/core/OperationCanceled.h"
 
 namespace engine {
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskPromise.h"
+#include "engine/core/CancellationToken.h"
 
 namespace engine {
 

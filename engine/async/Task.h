@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/async/OperationCanceled.h"
 #include "engine/async/TaskPromise.h"
+#include "engine/core/OperationCanceled.h"
 
 namespace engine {
 

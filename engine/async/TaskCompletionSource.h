@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/async/CompletionState.h"
-#include "engine/async/OperationCanceled.h"
 #include "engine/async/Task.h"
+#include "engine/core/OperationCanceled.h"
 
 namespace engine {
 

@@ -112,14 +112,6 @@ bool ReadJsonFile(const std::filesystem::path& file, Json& out, std::string& err
     return true;
 }
 
-std::string AddressText(const Json& json, std::string_view expected) {
-    const auto address = json.find("asset");
-    if (address == json.end() || !address->is_string()) {
-        detail::ThrowFieldType(json, expected);
-    }
-    return address->get<std::string>();
-}
-
 }  // namespace
 
 std::shared_ptr<AudioClip> AssetTraits<AudioClip>::Load(const std::filesystem::path& file,
@@ -182,19 +174,10 @@ std::shared_ptr<AudioMixer> AssetTraits<AudioMixer>::Load(const std::filesystem:
 
 void FieldCodec<std::shared_ptr<const AudioClip>>::Read(const Json& json,
                                                         std::shared_ptr<const AudioClip>& value,
-                                                        ReadContext&) {
-    if (json.is_null()) {
-        value = nullptr;
-        return;
-    }
-    if (!json.is_object()) {
-        detail::ThrowFieldType(json, "{\"asset\": address} or null");
-    }
-    const std::string address = AddressText(json, "{\"asset\": address} or null");
-    value = Assets::Load<AudioClip>(address);
-    if (value == nullptr) {
-        throw FieldError("cannot load audio clip \"" + address + "\"");
-    }
+                                                        ReadContext& context) {
+    std::shared_ptr<AudioClip> clip;
+    FieldCodec<std::shared_ptr<AudioClip>>::Read(json, clip, context);
+    value = std::move(clip);
 }
 
 Json FieldCodec<std::shared_ptr<const AudioClip>>::Write(
@@ -224,7 +207,7 @@ void FieldCodec<std::shared_ptr<AudioMixerGroup>>::Read(const Json& json,
     std::shared_ptr<AudioMixer> mixer = AudioSystem::Instance().Mixer();
     std::string mixerName = "the engine's mixer";
     if (json.contains("asset")) {
-        const std::string address = AddressText(json, kShape);
+        const std::string address = detail::ReadAssetAddress(json, kShape);
         mixer = Assets::Load<AudioMixer>(address);
         if (mixer == nullptr) {
             throw FieldError("cannot load audio mixer \"" + address + "\"");

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 
 namespace engine {
@@ -42,10 +41,6 @@ void AudioSource::OnCreate() {
 
 void AudioSource::OnDisable() {
     Stop();
-}
-
-void RegisterAudioComponents() {
-    ComponentRegistry::Register<AudioSource>();
 }
 
 }  // namespace engine

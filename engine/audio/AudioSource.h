@@ -67,7 +67,4 @@ class AudioSource final : public Component {
     bool playOnCreation_ = false;
 };
 
-// Registers AudioSource with the component registry.
-void RegisterAudioComponents();
-
 }  // namespace engine

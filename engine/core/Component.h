@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/async/CancellationSource.h"
+#include "engine/core/CancellationSource.h"
+#include "engine/core/CompositeDisposable.h"
 #include "engine/core/Object.h"
-#include "engine/rx/CompositeDisposable.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 // Maps the type names used in scene and template files to component factories.
-// Each layer registers its components in one explicit function (RegisterEngineComponents, ...).
+// Each module registers its components in one explicit function (RegisterPhysicsComponents, ...).
 class ComponentRegistry {
   public:
     using Factory = std::unique_ptr<Component> (*)();
@@ -22,7 +22,5 @@ class ComponentRegistry {
     static std::unique_ptr<Component> Create(std::string_view typeName);
     static bool IsRegistered(std::string_view typeName);
 };
-
-void RegisterEngineComponents();
 
 }  // namespace engine

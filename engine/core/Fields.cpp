@@ -13,6 +13,47 @@ void ThrowFieldType(const Json& json, std::string_view expected) {
     throw FieldError("expected " + std::string(expected) + ", found " + shown);
 }
 
+namespace {
+
+long long EnumNumberOfName(const std::string& text, std::span<const std::string_view> names,
+                           std::string_view what) {
+    std::string known;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == text) {
+            return static_cast<long long>(i);
+        }
+        known += (i == 0 ? "" : ", ") + std::string(names[i]);
+    }
+    throw FieldError("unknown " + std::string(what) + " \"" + text + "\" (one of " + known + ")");
+}
+
+}  // namespace
+
+long long ReadEnumNumber(const Json& json, std::span<const std::string_view> names,
+                         std::string_view what) {
+    if (json.is_null()) {
+        return 0;
+    }
+    if (json.is_number_integer()) {
+        const auto number = json.get<long long>();
+        if (!names.empty() && (number < 0 || number >= static_cast<long long>(names.size()))) {
+            throw FieldError("no such " + std::string(what) + ": " + std::to_string(number));
+        }
+        return number;
+    }
+    if (names.empty() || !json.is_string()) {
+        ThrowFieldType(json, names.empty() ? "a whole number" : "a name or a whole number");
+    }
+    return EnumNumberOfName(json.get<std::string>(), names, what);
+}
+
+Json WriteEnumNumber(long long number, std::span<const std::string_view> names) {
+    if (number >= 0 && number < static_cast<long long>(names.size())) {
+        return std::string(names[static_cast<std::size_t>(number)]);
+    }
+    return number;
+}
+
 Json WriteObjectRef(const Object* object, WriteContext& context) {
     if (object == nullptr) {
         return nullptr;

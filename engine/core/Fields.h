@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -77,6 +79,10 @@ concept HasFields = requires(T& value, FieldVisitor& visitor) {
 
 namespace detail {
 [[noreturn]] void ThrowFieldType(const Json& json, std::string_view expected);
+// With no names only a number (or null) is read, and any number is taken as it is.
+long long ReadEnumNumber(const Json& json, std::span<const std::string_view> names,
+                         std::string_view what);
+Json WriteEnumNumber(long long number, std::span<const std::string_view> names);
 Json WriteObjectRef(const Object* object, WriteContext& context);
 Object* ReadObjectRef(const Json& json, ReadContext& context);
 template <std::size_t N>
@@ -143,17 +149,31 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Json Write(T value, WriteContext&) { return value; }
 };
 
-// Enums are stored as their underlying number.
+// Every enum field: read from its number, or from the name of a value when the enum has
+// EnumNames; null is its first value. Written as the name when it has names, else as the number.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Read(const Json& json, T& value, ReadContext&) {
-        if (!json.is_number_integer()) {
-            detail::ThrowFieldType(json, "a whole number");
-        }
-        value = static_cast<T>(json.get<std::underlying_type_t<T>>());
+        value = static_cast<T>(detail::ReadEnumNumber(json, Names(), What()));
     }
     static Json Write(T value, WriteContext&) {
-        return static_cast<std::underlying_type_t<T>>(value);
+        return detail::WriteEnumNumber(static_cast<long long>(value), Names());
+    }
+
+  private:
+    static std::span<const std::string_view> Names() {
+        if constexpr (HasEnumNames<T>) {
+            return EnumNames<T>::kNames;
+        } else {
+            return {};
+        }
+    }
+    static std::string_view What() {
+        if constexpr (HasEnumNames<T>) {
+            return EnumNames<T>::kWhat;
+        } else {
+            return "value";
+        }
     }
 };
 

@@ -5,12 +5,11 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -90,10 +89,6 @@ void Camera::Fields(FieldVisitor& visitor) {
     visitor("farClipPlane", farClipPlane_);
     visitor("fieldOfView", fieldOfView_);
     visitor("clearColor", clearColor_);
-}
-
-void RegisterRenderComponents() {
-    ComponentRegistry::Register<Camera>();
 }
 
 }  // namespace engine

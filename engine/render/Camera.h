@@ -73,7 +73,4 @@ class Camera final : public Behaviour {
     std::optional<Matrix4> customProjection_;
 };
 
-// Registers the render components (Camera) with the component registry.
-void RegisterRenderComponents();
-
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/Fields.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 
@@ -17,9 +17,9 @@ std::string_view PrimitiveTypeName(PrimitiveType type);
 
 // Files name the shape: "mesh": "cube"; null or "none" is no mesh.
 template <>
-struct FieldCodec<PrimitiveType> {
-    static void Read(const Json& json, PrimitiveType& value, ReadContext&);
-    static Json Write(PrimitiveType value, WriteContext&);
+struct EnumNames<PrimitiveType> {
+    static constexpr std::string_view kWhat = "mesh";
+    static constexpr const auto& kNames = kPrimitiveTypeNames;
 };
 
 }  // namespace engine

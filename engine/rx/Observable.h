@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Subscription.h"
 #include "engine/rx/Observer.h"
-#include "engine/rx/Subscription.h"
 #include "engine/rx/Unit.h"
 #include "engine/rx/detail/FunctionSource.h"
 #include "engine/rx/detail/Source.h"

@@ -10,43 +10,6 @@
 #include "engine/time/Time.h"
 
 namespace engine {
-namespace {
-
-template <class Enum, std::size_t N>
-void ReadNamedEnum(const Json& json, Enum& value, const char* const (&names)[N],
-                   const char* expected) {
-    if (json.is_number_integer()) {
-        const int number = json.get<int>();
-        if (number < 0 || static_cast<std::size_t>(number) >= N) {
-            detail::ThrowFieldType(json, expected);
-        }
-        value = static_cast<Enum>(number);
-        return;
-    }
-    if (json.is_string()) {
-        const std::string text = json.get<std::string>();
-        for (std::size_t i = 0; i < N; ++i) {
-            if (text == names[i]) {
-                value = static_cast<Enum>(i);
-                return;
-            }
-        }
-    }
-    detail::ThrowFieldType(json, expected);
-}
-
-constexpr const char* kLoopModeNames[] = {"once", "loop"};
-constexpr const char* kAlignmentNames[] = {"none", "tangent"};
-
-}  // namespace
-
-void FieldCodec<SplineLoopMode>::Read(const Json& json, SplineLoopMode& value, ReadContext&) {
-    ReadNamedEnum(json, value, kLoopModeNames, "0, 1, \"once\" or \"loop\"");
-}
-
-void FieldCodec<SplineAlignment>::Read(const Json& json, SplineAlignment& value, ReadContext&) {
-    ReadNamedEnum(json, value, kAlignmentNames, "0, 1, \"none\" or \"tangent\"");
-}
 
 void SplineAnimate::Fields(FieldVisitor& visitor) {
     visitor("container", container_);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/splines/SplineContainer.h"
@@ -15,6 +19,18 @@ enum class SplineLoopMode {
 enum class SplineAlignment {
     None = 0,     // the rotation is left alone
     Tangent = 1,  // forward (+Z) along the direction of travel, up near the container's up
+};
+
+template <>
+struct EnumNames<SplineLoopMode> {
+    static constexpr std::string_view kWhat = "loop mode";
+    static constexpr std::array<std::string_view, 2> kNames{"once", "loop"};
+};
+
+template <>
+struct EnumNames<SplineAlignment> {
+    static constexpr std::string_view kWhat = "alignment";
+    static constexpr std::array<std::string_view, 2> kNames{"none", "tangent"};
 };
 
 // Moves its object along the first spline of a container over a fixed duration of game time
@@ -90,20 +106,6 @@ class SplineAnimate final : public Behaviour {
     bool playing_ = false;
     bool passEnded_ = false;
     bool reportedMissing_ = false;
-};
-
-// Read as a number or a name ("once", "loop"), written as the number.
-template <>
-struct FieldCodec<SplineLoopMode> {
-    static void Read(const Json& json, SplineLoopMode& value, ReadContext& context);
-    static Json Write(SplineLoopMode value, WriteContext&) { return static_cast<int>(value); }
-};
-
-// Read as a number or a name ("none", "tangent"), written as the number.
-template <>
-struct FieldCodec<SplineAlignment> {
-    static void Read(const Json& json, SplineAlignment& value, ReadContext& context);
-    static Json Write(SplineAlignment value, WriteContext&) { return static_cast<int>(value); }
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Registers SplineContainer, SplineAnimate, VirtualCamera and CameraBrain for scene and
-// template files, and the operations event lists may call on them.
-void RegisterSplineAndCameraComponents();
+// Registers SplineContainer and SplineAnimate for scene and template files, and the
+// operations event lists may call on them: SplineAnimate.Play, Pause and Restart.
+void RegisterSplineComponents();
 
 }  // namespace engine

@@ -1,22 +1,18 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/NamedEnum.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 2> kRenderModeNames{"overlay", "camera"};
-
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
@@ -35,16 +31,6 @@ void SyncTree(const Transform& transform) {
     }
 }
 }  // namespace
-
-template <>
-struct FieldCodec<CanvasRenderMode> {
-    static void Read(const Json& json, CanvasRenderMode& value, ReadContext&) {
-        detail::ReadNamedEnum(json, value, kRenderModeNames);
-    }
-    static Json Write(CanvasRenderMode value, WriteContext&) {
-        return detail::WriteNamedEnum(value, kRenderModeNames);
-    }
-};
 
 Canvas::~Canvas() {
     Unregister();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -13,6 +16,12 @@ class Camera;
 class RectTransform;
 
 enum class CanvasRenderMode { Overlay, Camera };
+
+template <>
+struct EnumNames<CanvasRenderMode> {
+    static constexpr std::string_view kWhat = "render mode";
+    static constexpr std::array<std::string_view, 2> kNames{"overlay", "camera"};
+};
 
 // The root of a UI tree. A root canvas (one with no canvas above it) covers the screen: its
 // rectangle is the screen size divided by the scale factor, and its Transform is kept so that

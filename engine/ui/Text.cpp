@@ -4,14 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Fields.h"
-#include "engine/ui/NamedEnum.h"
 
 namespace engine {
 namespace {
-
-constexpr std::array<std::string_view, 9> kAlignmentNames{
-    "upperLeft",   "upperCenter", "upperRight",  "middleLeft", "middleCenter",
-    "middleRight", "lowerLeft",   "lowerCenter", "lowerRight"};
 
 constexpr std::array<std::string_view, 6> kTagNames{"b", "i", "color", "size", "link", "u"};
 
@@ -30,16 +25,6 @@ bool IsStyleTag(std::string_view tag) {
 }
 
 }  // namespace
-
-template <>
-struct FieldCodec<TextAlignment> {
-    static void Read(const Json& json, TextAlignment& value, ReadContext&) {
-        detail::ReadNamedEnum(json, value, kAlignmentNames);
-    }
-    static Json Write(TextAlignment value, WriteContext&) {
-        return detail::WriteNamedEnum(value, kAlignmentNames);
-    }
-};
 
 std::string Text::PlainText() const {
     if (!richText_) {

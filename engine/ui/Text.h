@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -18,6 +21,14 @@ enum class TextAlignment {
     LowerLeft,
     LowerCenter,
     LowerRight,
+};
+
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr std::string_view kWhat = "alignment";
+    static constexpr std::array<std::string_view, 9> kNames{
+        "upperLeft",   "upperCenter", "upperRight",  "middleLeft", "middleCenter",
+        "middleRight", "lowerLeft",   "lowerCenter", "lowerRight"};
 };
 
 // A text label. With richText on, tags in angle brackets (<b>, <i>, <color=#ff0000>, <size=40>,

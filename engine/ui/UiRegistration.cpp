@@ -2,18 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EventList.h"
-#include "engine/input/InputReader.h"
-#include "engine/input/InputState.h"
-#include "engine/input/VirtualStick.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -26,9 +20,6 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Text>();
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<EventSystem>();
-    ComponentRegistry::Register<InputReader>();
-    ComponentRegistry::Register<MeshFilter>();
-    ComponentRegistry::Register<MeshRenderer>();
 
     Operations::Register<Button>("Click", &Button::Click);
     Operations::Register<Button, bool>("SetInteractable", &Button::SetInteractable);
@@ -37,16 +28,6 @@ void RegisterUiComponents() {
     Operations::Register<CanvasGroup, bool>("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
     Operations::Register<Text, std::string>("SetText", &Text::SetText);
     Operations::Register<Image, Color>("SetColor", &Image::SetColor);
-    Operations::Register<InputReader, Vector2>("SetMove", &InputReader::SetMove);
-    Operations::Register<InputReader>("ClearMoveOverride", &InputReader::ClearMoveOverride);
-}
-
-void ResetUiState() {
-    Screen::Reset();
-    InputState::Reset();
-    VirtualStick::Reset();
-    Canvas::ResetRegistry();
-    EventSystem::ResetRegistry();
 }
 
 }  // namespace engine

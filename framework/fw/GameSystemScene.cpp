@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/FrameWait.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/async/CancellationToken.h"
 #include "engine/async/FrameWait.h"
-#include "engine/async/OperationCanceled.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "framework/fw/AutoInactive.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Application.h"
+#include "engine/application/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

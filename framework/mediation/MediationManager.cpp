@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/application/Application.h"
 #include "engine/async/FrameWait.h"
-#include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

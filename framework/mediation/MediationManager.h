@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/Ref.h"
 #include "framework/fw/ManagerBase.h"
 #include "framework/mediation/AppsFlyer.h"

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
 #include "framework/fw/ManagerBase.h"
 #include "framework/qel/FixedQueue.h"
 #include "services/Pinger.h"

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AsyncOperation.h"
+#include "engine/assets/TemplateRef.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
 
@@ -13,7 +14,7 @@ namespace OrvFramework::Qel {
 // A reference to a template asset by GUID, written {"template": GUID} in files; empty (null)
 // when the GUID is empty.
 class AssetReference {
-public:
+  public:
     AssetReference() = default;
     explicit AssetReference(std::string guid) : guid_(std::move(guid)) {}
     virtual ~AssetReference() = default;
@@ -21,7 +22,7 @@ public:
     const std::string& AssetGUID() const { return guid_; }
     bool RuntimeKeyIsValid() const { return !guid_.empty(); }
 
-private:
+  private:
     std::string guid_;
 };
 
@@ -29,7 +30,7 @@ private:
 // component.
 template <class TComponent>
 class ComponentReference : public AssetReference {
-public:
+  public:
     ComponentReference() = default;
     explicit ComponentReference(std::string guid) : AssetReference(std::move(guid)) {}
 
@@ -77,7 +78,7 @@ public:
     }
     static bool ValidateAsset(const std::string& /*path*/) { return false; }
 
-private:
+  private:
     static engine::AsyncOperation<TComponent*> ResolveComponent(
         engine::AsyncOperation<engine::SceneObject*> operation) {
         engine::SceneObject* instance = nullptr;
@@ -95,21 +96,16 @@ private:
 
 namespace engine {
 
+// Written as the engine's template references are, so that both read the same files.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_base_of_v<OrvFramework::Qel::AssetReference, T>>> {
-    static void Read(const Json& json, T& value, ReadContext&) {
-        if (json.is_null()) {
-            value = T();
-            return;
-        }
-        const auto guid = json.is_object() ? json.find("template") : json.end();
-        if (!json.is_object() || guid == json.end() || !guid->is_string()) {
-            detail::ThrowFieldType(json, "{\"template\": GUID} or null");
-        }
-        value = T(guid->get<std::string>());
+    static void Read(const Json& json, T& value, ReadContext& context) {
+        TemplateRef read;
+        FieldCodec<TemplateRef>::Read(json, read, context);
+        value = T(read.Guid());
     }
-    static Json Write(const T& value, WriteContext&) {
-        return value.RuntimeKeyIsValid() ? Json{{"template", value.AssetGUID()}} : Json(nullptr);
+    static Json Write(const T& value, WriteContext& context) {
+        return FieldCodec<TemplateRef>::Write(TemplateRef(value.AssetGUID()), context);
     }
 };
 

@@ -12,10 +12,11 @@
 #include "app/LaunchOptions.h"
 #include "app/StageBotHook.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/PlayerController.h"
@@ -49,9 +50,7 @@ class StageBotRun : public ::testing::Test {
     }
     ~StageBotRun() override {
         runtime_.reset();
-        OrvFramework::Qel::FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
+        OrvFramework::ResetFrameworkState();
     }
 
     void Frame() {

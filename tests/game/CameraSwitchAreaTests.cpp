@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/cameras/VirtualCamera.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFile.h"
+#include "engine/runtime/EngineRegistration.h"
 #include "game/CameraSwitchArea.h"
 #include "game/StageRegistration.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"

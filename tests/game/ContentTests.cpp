@@ -23,7 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/splines/SplineAnimate.h"
-#include "framework/qel/FilePrefs.h"
+#include "framework/FrameworkReset.h"
 #include "game/GradeUpArea.h"
 #include "game/PlayerController.h"
 #include "game/SpawnIgnoreList.h"
@@ -149,10 +149,7 @@ class ShippedContent : public testsupport::EngineTest {
         engine::AssetDatabase::SetRoot(kAssets);
         ApplyProjectLayers();
     }
-    ~ShippedContent() override {
-        OrvFramework::Qel::FilePrefs::Close();
-        services::ServiceHub::Clear();
-    }
+    ~ShippedContent() override { OrvFramework::ResetFrameworkState(); }
 
     static void ApplyProjectLayers() {
         const auto project = engine::AssetDatabase::LoadResource("Project");

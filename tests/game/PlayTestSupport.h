@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
@@ -21,6 +20,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/EngineRegistration.h"
 #include "engine/splines/SplineAnimate.h"
 #include "game/PlayRegistration.h"
 #include "game/PlayerController.h"

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/runtime/EngineRegistration.h"
 #include "game/RandomSpawner.h"
 #include "game/StageRegistration.h"
 #include "support/EngineTest.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/EngineRegistration.h"
 #include "game/ResourceConverter.h"
 #include "game/StageRegistration.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"

@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/EngineRegistration.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/StageManager.h"
 #include "game/StageRegistration.h"

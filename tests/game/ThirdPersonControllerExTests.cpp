@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputReader.h"
+#include "engine/runtime/EngineRegistration.h"
 #include "engine/time/Time.h"
 #include "game/StageRegistration.h"
 #include "game/ThirdPersonControllerEx.h"

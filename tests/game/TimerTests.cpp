@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/async/CancellationSource.h"
+#include "engine/core/CancellationSource.h"
 #include "engine/core/Log.h"
 #include "engine/rx/FrameStreams.h"
 #include "game/Timer.h"

@@ -8,8 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/splines/SplineContainer.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/qel/FilePrefs.h"

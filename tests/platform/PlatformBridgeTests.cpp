@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/async/CancellationSource.h"
 #include "engine/async/MainThreadQueue.h"
+#include "engine/core/CancellationSource.h"
 #include "engine/core/Log.h"
 #include "services/OsBridgeNames.h"
 #include "services/ServiceHub.h"

@@ -12,10 +12,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/ProjectSettings.h"
 #include "framework/qel/FilePrefs.h"
-#include "platform/PlatformBridge.h"
 #include "services/ServiceHub.h"
 #include "services/standins/LocalOsBridge.h"
 #include "support/EngineTest.h"
@@ -36,16 +36,12 @@ class ContextBootTest : public Base {
     static constexpr int kApiLevel = 34;
 
     ContextBootTest() {
+        OrvFramework::ResetFrameworkState();
         engine::ComponentRegistry::Register<OrvFramework::Fw::Context>();
         OrvFramework::Qel::FilePrefs::SetDirectory(data_.Path());
         services::ServiceHub::SetOsBridge(std::make_shared<services::LocalOsBridge>(kApiLevel));
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
     }
-    ~ContextBootTest() override {
-        OrvFramework::Qel::FilePrefs::Close();
-        OrvFramework::Platform::PlatformBridge::ResetSharedState();
-        services::ServiceHub::Clear();
-    }
+    ~ContextBootTest() override { OrvFramework::ResetFrameworkState(); }
 
     // A manager template of one object named `objectName` with the one component (its JSON
     // names its "type"), in the written assets folder.

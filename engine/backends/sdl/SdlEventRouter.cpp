@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Application.h"
+#include "engine/application/Application.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/backends/sdl/SdlEventRouter.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/rx/Observer.h"
-#include "engine/rx/Subscription.h"
 
 namespace engine::detail {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Disposable.h"
+#include "engine/core/Subscription.h"
 #include "engine/rx/Observer.h"
-#include "engine/rx/Subscription.h"
-#include "engine/rx/detail/Disposable.h"
 #include "engine/rx/detail/Source.h"
 
 namespace engine::detail {

@@ -14,12 +14,12 @@
 #include "backends/gl/GlTestWindow.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/backends/gl/GlRenderer.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/EngineRegistration.h"
 #include "support/EngineTest.h"
 
 namespace glsupport {

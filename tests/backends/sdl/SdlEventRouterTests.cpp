@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "backends/sdl/SdlInputTest.h"
-#include "engine/core/Application.h"
+#include "engine/application/Application.h"
+#include "engine/core/Subscription.h"
 #include "engine/input/InputState.h"
-#include "engine/rx/Subscription.h"
 #include "engine/time/Time.h"
 #include "framework/mediation/MediationManager.h"
 

@@ -7,9 +7,9 @@
 #include "backends/sdl/SdlInputTest.h"
 #include "engine/input/InputState.h"
 #include "engine/input/VirtualStick.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/Screen.h"
 #include "support/VectorNear.h"
 
 namespace {

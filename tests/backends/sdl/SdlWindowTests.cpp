@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/backends/sdl/SdlWindow.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 #include "support/EngineTest.h"
 #include "support/Patience.h"
 

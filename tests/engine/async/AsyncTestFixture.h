@@ -6,10 +6,10 @@
 #include <optional>
 #include <ostream>
 
-#include "engine/async/CancellationToken.h"
 #include "engine/async/FrameWait.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/time/Time.h"
 
 namespace asynctest {

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
-#include "engine/async/CancellationSource.h"
-#include "engine/async/CancellationToken.h"
 #include "engine/async/FrameWait.h"
 #include "engine/async/MainThreadQueue.h"
-#include "engine/async/OperationCanceled.h"
 #include "engine/async/Task.h"
+#include "engine/core/CancellationSource.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
 #include "tests/engine/async/AsyncTestFixture.h"
 
 namespace {
@@ -22,31 +21,6 @@ using engine::CancellationToken;
 using engine::FrameWaitKind;
 using engine::Task;
 using engine::TaskStatus;
-
-TEST(CancellationToken, FollowsItsSourceAndOutlivesIt) {
-    EXPECT_FALSE(CancellationToken().IsCancellationRequested());
-    EXPECT_NO_THROW(CancellationToken().ThrowIfCancellationRequested());
-
-    CancellationToken token;
-    {
-        CancellationSource source;
-        token = source.Token();
-        EXPECT_TRUE(token.CanBeCanceled());
-        EXPECT_FALSE(token.IsCancellationRequested());
-        source.Cancel();
-        source.Cancel();
-        EXPECT_TRUE(source.IsCancellationRequested());
-    }
-    EXPECT_TRUE(token.IsCancellationRequested());
-    EXPECT_THROW(token.ThrowIfCancellationRequested(), engine::OperationCanceled);
-}
-
-TEST(CancellationToken, DestroyingTheSourceCancelsItsTokens) {
-    std::optional<CancellationSource> source(std::in_place);
-    const CancellationToken token = source->Token();
-    source.reset();
-    EXPECT_TRUE(token.IsCancellationRequested());
-}
 
 // The coroutine a forgotten wait belongs to: it must never get past the wait once cancelled.
 Task<> WaitThenMark(FrameWaitKind kind, CancellationToken token, bool& passed) {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/async/CancellationSource.h"
 #include "engine/async/FrameWait.h"
-#include "engine/async/OperationCanceled.h"
 #include "engine/async/SuppressCancellation.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/CancellationSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
 #include "tests/engine/async/AsyncTestFixture.h"
 
 namespace {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/CameraRegistration.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
-#include "engine/splines/SplineRegistration.h"
 #include "support/EngineTest.h"
 #include "support/VectorNear.h"
 
@@ -134,7 +134,7 @@ TEST_F(CameraBrainChoice, PlacementFollowsWithOffsetAndLooksAtItsTarget) {
 }
 
 TEST_F(CameraBrainChoice, ReadsItsFieldsFromFiles) {
-    engine::RegisterSplineAndCameraComponents();
+    engine::RegisterCameraComponents();
     auto& lens = view_.AddComponent<engine::Camera>();
     const engine::Template rig{"guid-rig", "Rig", "rig.template.json", engine::Json::parse(R"({
       "objects": [ { "id": 1, "name": "Rig", "components": [],

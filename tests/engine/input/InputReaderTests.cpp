@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputReader.h"
+#include "engine/input/InputReset.h"
 #include "engine/input/InputState.h"
-#include "engine/ui/UiRegistration.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -13,8 +13,8 @@ using engine::Vector2;
 
 class InputOverride : public testsupport::EngineTest {
   protected:
-    InputOverride() { engine::ResetUiState(); }
-    ~InputOverride() override { engine::ResetUiState(); }
+    InputOverride() { engine::ResetInputState(); }
+    ~InputOverride() override { engine::ResetInputState(); }
 
     InputReader& reader_ = Create("Player").AddComponent<InputReader>();
 };

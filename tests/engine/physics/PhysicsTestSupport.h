@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsStreams.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/rx/Subscription.h"
 #include "support/EngineTest.h"
 
 namespace physicstest {

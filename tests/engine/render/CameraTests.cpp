@@ -11,7 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/render/Screen.h"
 #include "support/EngineTest.h"
 
 namespace {

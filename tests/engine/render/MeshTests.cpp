@@ -5,7 +5,7 @@
 #include "engine/core/ObjectFile.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "engine/ui/UiRegistration.h"
+#include "engine/render/RenderRegistration.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST(PrimitiveMeshes, EachShapeIsBuiltOnceAndShared) {
 
 class MeshFilterFile : public testsupport::EngineTest {
   protected:
-    MeshFilterFile() { engine::RegisterUiComponents(); }
+    MeshFilterFile() { engine::RegisterRenderComponents(); }
 
     engine::BuiltObjects Build(const char* mesh) {
         return engine::BuildObjects(

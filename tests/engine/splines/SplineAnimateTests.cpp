@@ -36,7 +36,7 @@ class SplineRide : public testsupport::EngineTest {
               { "id": 1, "name": "Rider", "transform": { "position": [0, 0, 0] },
                 "components": [ { "type": "SplineAnimate", "duration": 1.0, "loopMode": "once",
                                   "alignment": "tangent", "playOnAwake": false } ] } ] })")} {
-        engine::RegisterSplineAndCameraComponents();
+        engine::RegisterSplineComponents();
     }
 
     SplineContainer& Path(std::string name, std::vector<Vector3> points) {

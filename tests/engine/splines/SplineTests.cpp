@@ -102,7 +102,7 @@ TEST(SplineEvaluatesByArcLength, EvenPaceOnACurve) {
 
 class SplineContainerInWorld : public testsupport::EngineTest {
   protected:
-    SplineContainerInWorld() { engine::RegisterSplineAndCameraComponents(); }
+    SplineContainerInWorld() { engine::RegisterSplineComponents(); }
 
     engine::SceneObject* InstantiateText(const char* text) {
         return engine::Instantiate(

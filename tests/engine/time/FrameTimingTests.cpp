@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/EngineReset.h"
 #include "engine/time/FrameTiming.h"
 #include "support/EngineTest.h"
 

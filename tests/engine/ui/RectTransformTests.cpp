@@ -5,7 +5,7 @@
 #include "UiTest.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/ObjectFile.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace {
 

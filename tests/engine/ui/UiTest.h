@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRegistration.h"
+#include "engine/ui/UiReset.h"
 #include "support/EngineTest.h"
 
 namespace uitest {

@@ -11,6 +11,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/EngineRegistration.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/FrameworkRegistration.h"
 #include "framework/fw/PreferenceKeys.h"

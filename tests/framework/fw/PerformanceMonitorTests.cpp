@@ -15,6 +15,7 @@
 #include "engine/core/MemoryCounters.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/FrameTiming.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/qel/FilePrefs.h"

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/mediation/MediationManager.h"

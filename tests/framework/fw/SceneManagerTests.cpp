@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderRegistration.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/Errors.h"
 #include "support/EngineTest.h"

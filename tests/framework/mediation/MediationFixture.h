@@ -13,6 +13,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/time/Time.h"
+#include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/mediation/FirebaseApp.h"

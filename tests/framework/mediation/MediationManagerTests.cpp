@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
+#include "engine/application/Application.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "framework/fw/EventNumber.h"

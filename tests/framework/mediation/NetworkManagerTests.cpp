@@ -1,3 +1,4 @@
+#include "framework/FrameworkReset.h"
 #include "framework/mediation/NetworkManager.h"
 
 #include <atomic>

@@ -12,11 +12,13 @@
 #include "engine/core/ObjectFile.h"
 #include "framework/qel/SerializableDictionary.h"
 #include "support/EngineTest.h"
+#include "support/NoReferences.h"
 
 namespace OrvFramework::Qel {
 namespace {
 
 using engine::Json;
+using testsupport::NoReferences;
 
 // A component of a scene file that holds dictionaries.
 class DictionaryHolder final : public engine::Behaviour {
@@ -30,12 +32,6 @@ class DictionaryHolder final : public engine::Behaviour {
 
     SerializableDictionary<std::string, int> _prices;
     SerializableDictionary<int, engine::Vector3> _spots;
-};
-
-class NoReferences final : public engine::ReadContext, public engine::WriteContext {
-  public:
-    engine::Object* ResolveLocal(std::int64_t) override { return nullptr; }
-    std::optional<std::int64_t> LocalIdOf(const engine::Object&) override { return std::nullopt; }
 };
 
 template <class Dictionary>

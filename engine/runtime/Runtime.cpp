@@ -1,23 +1,19 @@
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/AssetRef.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/cameras/CameraBrain.h"
-#include "engine/core/Application.h"
 #include "engine/core/Layers.h"
-#include "engine/core/MemoryCounters.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/runtime/EngineReset.h"
 #include "engine/rx/FrameStreams.h"
-#include "engine/ui/UiRegistration.h"
 #include "engine/time/FrameTiming.h"
 #include "engine/time/Time.h"
 
@@ -28,29 +24,6 @@ Runtime* g_current = nullptr;
 // Physics steps a single frame may run; beyond it the simulation slows rather than spirals.
 constexpr int kMaxPhysicsStepsPerFrame = 4;
 }  // namespace
-
-void ResetEngineState() {
-    SceneSystem::Reset();
-    Lifecycle::RunDeferredDestroys();
-    Lifecycle::Reset();
-    PhysicsWorld::Reset();
-    CameraBrain::ResetAll();
-    TaskScheduler::Reset();
-    MainThreadQueue::Reset();
-    FrameStreams::Reset();
-    AudioSystem::Instance().StopDevice();
-    AudioSystem::Instance().Reset();
-    AssetDatabase::Reset();
-    Assets::Reset();
-    Application::Reset();
-    Layers::Reset();
-    Time::Reset();
-    FrameTiming::Reset();
-    MemoryCounters::Reset();
-    ResetUiState();
-    RenderSettings::Reset();
-    Random::Reset();
-}
 
 Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     ResetEngineState();
@@ -91,14 +64,16 @@ void Runtime::ApplyProjectSettings() {
     if (!project) {
         return;
     }
-    if (const auto layers = project->find("layers"); layers != project->end() && layers->is_array()) {
+    if (const auto layers = project->find("layers");
+        layers != project->end() && layers->is_array()) {
         std::vector<std::string> names;
         for (const auto& name : *layers) {
             names.push_back(name.is_string() ? name.get<std::string>() : std::string());
         }
         Layers::SetNames(names);
     }
-    if (const auto step = project->find("fixedDeltaTime"); step != project->end() && step->is_number()) {
+    if (const auto step = project->find("fixedDeltaTime");
+        step != project->end() && step->is_number()) {
         Time::SetFixedDeltaTime(step->get<float>());
     }
 }

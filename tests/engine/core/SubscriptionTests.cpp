@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/rx/CompositeDisposable.h"
+#include "engine/core/CompositeDisposable.h"
+#include "engine/core/Subscription.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
-#include "engine/rx/Subscription.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/rx/Subscription.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 

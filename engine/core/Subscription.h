@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "engine/rx/detail/Disposable.h"
+#include "engine/core/Disposable.h"
 
 namespace engine {
 

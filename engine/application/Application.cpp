@@ -1,4 +1,4 @@
-#include "engine/core/Application.h"
+#include "engine/application/Application.h"
 
 #include <unistd.h>
 

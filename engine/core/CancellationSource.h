@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/async/CancellationToken.h"
+#include "engine/core/CancellationToken.h"
 
 namespace engine {
 

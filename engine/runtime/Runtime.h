@@ -21,10 +21,8 @@ struct RuntimeConfig {
 };
 
 // Owns one run of the engine: the clock, the scenes, the task scheduler and the frame loop.
-// Only one runtime lives at a time; constructing one resets the process-wide engine services.
-// Brings every process-wide engine service back to the state of a fresh run.
-void ResetEngineState();
-
+// Only one runtime lives at a time; constructing one resets the process-wide engine services
+// (ResetEngineState), and so does its end.
 class Runtime {
   public:
     explicit Runtime(RuntimeConfig config);

@@ -1,4 +1,4 @@
-#include "engine/rx/CompositeDisposable.h"
+#include "engine/core/CompositeDisposable.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "engine/async/CancellationSource.h"
+#include "engine/core/CancellationSource.h"
 
-#include "engine/async/OperationCanceled.h"
+#include "engine/core/OperationCanceled.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/rx/Subscription.h"
+#include "engine/core/Subscription.h"
 
 #include <vector>
 
-#include "engine/rx/CompositeDisposable.h"
+#include "engine/core/CompositeDisposable.h"
 
 namespace engine {
 namespace {

@@ -1,0 +1,11 @@
+#include "engine/application/ApplicationReset.h"
+
+#include "engine/application/Application.h"
+
+namespace engine {
+
+void ResetApplicationState() {
+    Application::Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Registers the render components (Camera, MeshFilter, MeshRenderer) with the component
+// registry.
+void RegisterRenderComponents();
+
+}  // namespace engine

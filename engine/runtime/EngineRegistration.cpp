@@ -1,0 +1,25 @@
+#include "engine/runtime/EngineRegistration.h"
+
+#include "engine/audio/AudioRegistration.h"
+#include "engine/cameras/CameraRegistration.h"
+#include "engine/core/CoreRegistration.h"
+#include "engine/input/InputRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/splines/SplineRegistration.h"
+#include "engine/ui/UiRegistration.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+    RegisterCoreComponents();
+    RegisterAudioComponents();
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
+    RegisterCameraComponents();
+    RegisterSplineComponents();
+    RegisterInputComponents();
+    RegisterUiComponents();
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/runtime/EngineReset.h"
+
+#include "engine/application/ApplicationReset.h"
+#include "engine/assets/AssetsReset.h"
+#include "engine/async/AsyncReset.h"
+#include "engine/audio/AudioReset.h"
+#include "engine/cameras/CameraReset.h"
+#include "engine/core/CoreReset.h"
+#include "engine/input/InputReset.h"
+#include "engine/physics/PhysicsReset.h"
+#include "engine/render/RenderReset.h"
+#include "engine/rx/RxReset.h"
+#include "engine/time/TimeReset.h"
+#include "engine/ui/UiReset.h"
+
+namespace engine {
+
+void ResetEngineState() {
+    ResetCoreState();
+    ResetPhysicsState();
+    ResetCameraState();
+    ResetAsyncState();
+    ResetRxState();
+    ResetAudioState();
+    ResetAssetsState();
+    ResetApplicationState();
+    ResetTimeState();
+    ResetUiState();
+    ResetInputState();
+    ResetRenderState();
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/rx/RxReset.h"
+
+#include "engine/rx/FrameStreams.h"
+
+namespace engine {
+
+void ResetRxState() {
+    FrameStreams::Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "framework/FrameworkReset.h"
+
+#include "framework/qel/FilePrefs.h"
+#include "platform/PlatformBridge.h"
+#include "services/ServiceHub.h"
+
+namespace OrvFramework {
+
+void ResetFrameworkState() {
+    Qel::FilePrefs::Close();
+    Platform::PlatformBridge::ResetSharedState();
+    services::ServiceHub::Clear();
+}
+
+}  // namespace OrvFramework
