@@ -49,21 +49,23 @@ void RunFrames(const LaunchOptions& options, Host& host, engine::Runtime& runtim
     if (options.autoplay) {
         bot.emplace();
     }
+    runtime.SetRenderer(host.FrameRenderer());
     std::int64_t framesRun = 0;
-    while (!FrameLimitReached(options, framesRun) && !stopSignals.Requested() &&
-           host.PumpEvents()) {
+    while (!stopSignals.Requested() && host.PumpEvents()) {
         runtime.Tick(pacer.NextStep());
-        if (bot) {
-            bot->AfterFrame();
-            if (options.stages && bot->StagesCleared() >= *options.stages) {
-                host.Present();
-                break;
-            }
-        }
         host.Present();
         ++framesRun;
+        if (bot) {
+            bot->AfterFrame();
+        }
+        const bool botDone = bot && options.stages && bot->StagesCleared() >= *options.stages;
+        // The last frame ends the run at once: nothing waits for a frame that will not come.
+        if (botDone || FrameLimitReached(options, framesRun)) {
+            break;
+        }
         pacer.WaitForNextFrame();
     }
+    runtime.SetRenderer(nullptr);
 }
 
 void PrintReport(const engine::Runtime& runtime) {

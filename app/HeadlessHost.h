@@ -9,6 +9,7 @@ class HeadlessHost final : public Host {
   public:
     bool Headless() const override { return true; }
     bool PumpEvents() override { return true; }
+    engine::Renderer* FrameRenderer() override { return nullptr; }
     void Present() override {}
 };
 

@@ -1,9 +1,14 @@
 #pragma once
 
+namespace engine {
+class Renderer;
+}  // namespace engine
+
 namespace app {
 
 // What the frame loop needs from the program's surroundings. The headless host has nothing to
-// show; a window host pumps its events and presents here.
+// show; a window host pumps its events, lends the runtime its renderer (the frame is drawn
+// inside the tick) and shows the drawn frame here.
 class Host {
   public:
     virtual ~Host() = default;
@@ -11,6 +16,8 @@ class Host {
     virtual bool Headless() const = 0;
     // Handles the surroundings' events before a frame; false once the user asked to quit.
     virtual bool PumpEvents() = 0;
+    // The renderer the runtime draws each frame with; null when nothing is drawn.
+    virtual engine::Renderer* FrameRenderer() = 0;
     // Shows the frame just run.
     virtual void Present() = 0;
 };

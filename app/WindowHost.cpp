@@ -6,6 +6,7 @@
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 
 namespace app {
 namespace {
@@ -62,14 +63,18 @@ bool WindowHost::PumpEvents() {
     return window_->PumpEvents();
 }
 
+engine::Renderer* WindowHost::FrameRenderer() {
+    return renderer_.get();
+}
+
+// The runtime drew the frame at the screen's size, which follows the drawable after each pump.
 void WindowHost::Present() {
     ++framesPresented_;
     if (window_->Paused()) {
         return;
     }
-    drawnWidth_ = window_->PixelWidth();
-    drawnHeight_ = window_->PixelHeight();
-    renderer_->RenderFrame(drawnWidth_, drawnHeight_);
+    drawnWidth_ = engine::Screen::Width();
+    drawnHeight_ = engine::Screen::Height();
     if (IsScreenshotFrame()) {
         ReadLastFrame();
     }

@@ -18,8 +18,9 @@ class SdlWindow;
 namespace app {
 
 // A desktop window with the OpenGL renderer: pumps the window's events (input, pause and focus
-// notices, resizing, closing) before each frame and draws and shows each frame after it. While
-// the window is minimised nothing is drawn.
+// notices, resizing, closing) before each frame, lends the runtime the renderer that draws the
+// frame inside its tick, and shows each frame after it. While the window is minimised nothing
+// is drawn.
 //
 // With a screenshot asked for, the last frame is kept: read back before it is shown when the
 // run has a frame count (so the picture is exactly that frame), else read back at Finish.
@@ -34,6 +35,7 @@ class WindowHost final : public Host {
 
     bool Headless() const override { return false; }
     bool PumpEvents() override;
+    engine::Renderer* FrameRenderer() override;
     void Present() override;
 
     // Ends the window's part of the run: writes the screenshot when one was asked for, then

@@ -14,6 +14,7 @@ struct ApplicationState {
     int qualityLevel = 2;
     std::unique_ptr<Subject<bool>> pause = std::make_unique<Subject<bool>>();
     std::unique_ptr<Subject<bool>> focus = std::make_unique<Subject<bool>>();
+    bool paused = false;
 };
 
 ApplicationState& State() {
@@ -44,7 +45,12 @@ Observable<bool> Application::OnApplicationPause() { return State().pause->AsObs
 
 Observable<bool> Application::OnApplicationFocus() { return State().focus->AsObservable(); }
 
-void Application::SendPause(bool paused) { State().pause->OnNext(paused); }
+void Application::SendPause(bool paused) {
+    State().paused = paused;
+    State().pause->OnNext(paused);
+}
+
+bool Application::IsPaused() { return State().paused; }
 
 void Application::SendFocus(bool focused) { State().focus->OnNext(focused); }
 

@@ -25,6 +25,8 @@ public:
     static Observable<bool> OnApplicationPause();
     static Observable<bool> OnApplicationFocus();
     static void SendPause(bool paused);
+    // What the last pause notice said: true while the application is out of sight.
+    static bool IsPaused();
     static void SendFocus(bool focused);
 
     static void Reset();

@@ -1,5 +1,11 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/render/Screen.h"
+
+#include "engine/render/Renderer.h"
+
+#include "engine/application/Application.h"
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/TaskScheduler.h"
@@ -105,12 +111,25 @@ void Runtime::Tick(float realStep) {
     TaskScheduler::RunUpdatePhase();
     Lifecycle::RunLateUpdate();
     CameraBrain::UpdateAll();
+    Render();
 
     TaskScheduler::RunEndOfFramePhase();
     Lifecycle::RunDeferredDestroys();
     SceneSystem::FinishPendingUnloads();
     AudioSystem::Instance().Update(Time::UnscaledDeltaTime());
     FrameTiming::EndFrame();
+}
+
+void Runtime::SetRenderer(Renderer* renderer) {
+    renderer_ = renderer;
+}
+
+// A paused application is out of sight (a minimised window), so nothing is drawn for it.
+void Runtime::Render() {
+    if (renderer_ == nullptr || Application::IsPaused()) {
+        return;
+    }
+    renderer_->RenderFrame(Screen::Width(), Screen::Height());
 }
 
 nlohmann::json Runtime::Report() const {

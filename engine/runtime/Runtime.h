@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Renderer;
+
 struct RuntimeConfig {
     std::filesystem::path assetsDir;
     std::filesystem::path dataDir;
@@ -51,12 +53,19 @@ class Runtime {
 
     const RuntimeConfig& Config() const { return config_; }
 
+    // The renderer that draws each frame at the render step, at the screen's size in pixels;
+    // not owned (the host keeps it with its drawing context). Null draws nothing.
+    void SetRenderer(Renderer* renderer);
+
   private:
+    void Render();
+
     // Layer names and the fixed step from resources/Project.json, when there is one.
     void ApplyProjectSettings();
 
     RuntimeConfig config_;
     float physicsTime_ = 0.0f;
+    Renderer* renderer_ = nullptr;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> reportSections_;
 };
 
