@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/async/CancellationSource.h"
@@ -12,6 +13,9 @@ namespace engine {
 class FieldVisitor;
 class SceneObject;
 class Transform;
+
+// The number of a component type (ComponentTypes.h).
+using ComponentTypeId = std::uint32_t;
 
 // Declares a component's type name, the name scene and template files use for it.
 #define ORV_COMPONENT(TypeNameLiteral)                              \
@@ -39,6 +43,8 @@ class Component : public Object {
     ~Component() override;
 
     virtual std::string_view TypeName() const = 0;
+    // The number of this component's own type.
+    ComponentTypeId TypeId() const { return typeId_ != 0 ? typeId_ : AssignTypeId(); }
     // The editor-set fields, listed once; serves loading, saving, cloning and the report.
     virtual void Fields(FieldVisitor& visitor);
 
@@ -78,6 +84,8 @@ class Component : public Object {
     friend class SceneObject;
     friend class Lifecycle;
 
+    ComponentTypeId AssignTypeId() const;
+
     SceneObject* owner_ = nullptr;
     CancellationSource destroySource_;
     CompositeDisposable disposables_;
@@ -87,6 +95,7 @@ class Component : public Object {
     bool started_ = false;
     bool destroying_ = false;
     std::size_t liveIndex_ = 0;  // slot in the live list while live
+    mutable ComponentTypeId typeId_ = 0;
 };
 
 // A component meant to carry behaviour; the game's and the framework's components derive from it.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -56,7 +57,7 @@ class SceneObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = ComponentCast<T>(*component)) {
                 return match;
             }
         }
@@ -67,7 +68,7 @@ class SceneObject final : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> matches;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = ComponentCast<T>(*component)) {
                 matches.push_back(match);
             }
         }
