@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,6 +143,7 @@ class SceneObject final : public Object {
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     Scene* scene_ = nullptr;
+    std::size_t sceneSlot_ = 0;  // where the scene's object list holds it
     CancellationSource destroySource_;
     Transform& transform_;
     std::vector<std::unique_ptr<Component>> components_;
