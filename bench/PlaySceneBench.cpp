@@ -118,7 +118,8 @@ BENCHMARK(BM_PlaySceneFrame)
     ->Unit(benchmark::kMicrosecond);
 
 // Unloading the play scene with extra litter, the way a replay does: its components are
-// disabled at once, then its objects destroyed.
+// disabled at once, then its objects destroyed. The pieces were just built, so with a couple of
+// thousand their memory is still in the caches; beyond that the cost per piece levels off.
 void BM_PlaySceneUnload(benchmark::State& state) {
     for (auto _ : state) {
         PlayRun run;
@@ -137,6 +138,7 @@ BENCHMARK(BM_PlaySceneUnload)
     ->Arg(0)
     ->Arg(2000)
     ->Arg(10000)
+    ->Arg(20000)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
