@@ -18,6 +18,7 @@
 #include "game/GameRegistration.h"
 #include "game/StageBot.h"
 #include "game/StageManager.h"
+#include "game/TrashObject.h"
 #include "services/ServiceHub.h"
 
 namespace {
@@ -72,16 +73,75 @@ class PlayRun {
     std::optional<engine::Runtime> runtime_;
 };
 
-// One headless frame of the play scene, with the player moving (the bot plays).
+// Frames measured per run: long enough to average a few physics steps and bot decisions, short
+// enough that the bot cannot clear the stage (the replay would reload it without the extra
+// pieces, and later frames would measure an emptier scene).
+constexpr int kFrameWindow = 250;
+
+// Litter pieces alive in a scene, for the counters.
+int LiveLitter(const engine::Scene& scene) {
+    int count = 0;
+    for (const auto& object : scene.Objects()) {
+        const auto* piece = object ? object->GetComponent<TrashObject>() : nullptr;
+        count += piece != nullptr && piece->IsLive() ? 1 : 0;
+    }
+    return count;
+}
+
+// One headless frame of the play scene with extra litter, over a fixed window of frames right
+// after the pieces settle; with the bot playing (the player moves through the litter) or
+// without it (the player stands).
 void BM_PlaySceneFrame(benchmark::State& state) {
     PlayRun run;
     run.AddLitter(static_cast<int>(state.range(0)));
-    StageBot::AttachToPlayer(*engine::SceneSystem::ActiveScene());
+    engine::Scene& scene = *engine::SceneSystem::ActiveScene();
+    if (state.range(1) != 0) {
+        StageBot::AttachToPlayer(scene);
+    }
+    run.Runtime().Tick(0.02f);  // the bot's first frame
+    const int before = LiveLitter(scene);
     for (auto _ : state) {
         run.Runtime().Tick(0.02f);
     }
+    const auto* stages = OrvFramework::Fw::Context::Current()->GetManager<StageManager>();
+    if (stages->stagesCleared() != 0 || engine::SceneSystem::ActiveScene() != &scene) {
+        state.SkipWithError("the stage ended inside the window");
+        return;
+    }
+    state.counters["pieces_start"] = before;
+    state.counters["pieces"] = LiveLitter(scene);
 }
-BENCHMARK(BM_PlaySceneFrame)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySceneFrame)
+    ->ArgNames({"extraLitter", "bot"})
+    ->ArgsProduct({{0, 2000, 10000}, {0, 1}})
+    ->Iterations(kFrameWindow)
+    ->Unit(benchmark::kMicrosecond);
+
+// Unloading the play scene with extra litter, the way a replay does: its components are
+// disabled at once, then its objects destroyed. The pieces were just built, so with a couple of
+// thousand their memory is still in the caches; beyond that the cost per piece levels off.
+void BM_PlaySceneUnload(benchmark::State& state) {
+    for (auto _ : state) {
+        PlayRun run;
+        run.AddLitter(static_cast<int>(state.range(0)));
+        engine::Scene& scene = *engine::SceneSystem::ActiveScene();
+        state.counters["pieces"] = LiveLitter(scene);
+        const auto start = std::chrono::steady_clock::now();
+        engine::SceneSystem::BeginUnload(scene, {});
+        engine::SceneSystem::FinishUnload(scene);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_PlaySceneUnload)
+    ->ArgName("extraLitter")
+    ->Arg(0)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The bot clearing the first stage: wall time spent against the game time it played.
 void BM_BotClearsAStage(benchmark::State& state) {

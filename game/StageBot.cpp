@@ -46,6 +46,15 @@ float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
     return std::hypot(b.x - a.x, b.z - a.z);
 }
 
+// The square of FlatDistance before its root and rounding: the same float differences, squared
+// in double, where the squares are exact. A point farther by this is never nearer by
+// FlatDistance, so the scan takes the root only of points that may be the nearest.
+double FlatDistanceSquared(engine::Vector3 a, engine::Vector3 b) {
+    const double dx = b.x - a.x;
+    const double dz = b.z - a.z;
+    return dx * dx + dz * dz;
+}
+
 double Now() {
     return engine::Time::GameTime();
 }
@@ -292,24 +301,25 @@ StageBot::LitterScan StageBot::ScanLitter(engine::Vector3 from) {
         return scan;
     }
     float nearestDistance = 0.0f;
-    for (const auto& object : scene->Objects()) {
-        if (!IsUsable(object.get())) {
-            continue;
-        }
-        auto* piece = object->GetComponent<TrashObject>();
-        if (piece == nullptr) {
-            continue;
+    double nearestSquared = 0.0;
+    TrashObject::ForEachLive([&](TrashObject& piece) {
+        const engine::SceneObject& object = piece.Owner();
+        if (object.GetScene() != scene || object.IsDestroying()) {
+            return;
         }
         ++scan.count;
-        if (IsSkipped(*piece)) {
-            continue;
+        const engine::Vector3 at = object.GetTransform().Position();
+        const double squared = FlatDistanceSquared(from, at);
+        if ((scan.nearest != nullptr && squared > nearestSquared) || IsSkipped(piece)) {
+            return;
         }
-        const float distance = FlatDistance(from, object->GetTransform().Position());
+        const float distance = FlatDistance(from, at);
         if (scan.nearest == nullptr || distance < nearestDistance) {
-            scan.nearest = piece;
+            scan.nearest = &piece;
             nearestDistance = distance;
+            nearestSquared = squared;
         }
-    }
+    });
     return scan;
 }
 

@@ -9,6 +9,19 @@ void TrashObject::Fields(engine::FieldVisitor& v) {
     v("_viewObject", _viewObject);
 }
 
+engine::StableList<TrashObject>& TrashObject::LivePieces() {
+    static engine::StableList<TrashObject> pieces;
+    return pieces;
+}
+
+void TrashObject::OnEnable() {
+    LivePieces().Add(*this, liveSlot_);
+}
+
+void TrashObject::OnDisable() {
+    LivePieces().Remove(liveSlot_);
+}
+
 void TrashObject::OnFirstFrame() {
     engine::Transform* view = _viewObject.Get();
     if (view == nullptr) {

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 
@@ -8,6 +9,11 @@ namespace engine {
 Component::~Component() = default;
 
 void Component::Fields(FieldVisitor&) {}
+
+ComponentTypeId Component::AssignTypeId() const {
+    typeId_ = ComponentTypes::IdOf(typeid(*this));
+    return typeId_;
+}
 
 Transform& Component::GetTransform() const {
     return owner_->GetTransform();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/CancellationSource.h"
 #include "engine/core/CompositeDisposable.h"
@@ -13,14 +16,33 @@ class FieldVisitor;
 class SceneObject;
 class Transform;
 
-// Declares a component's type name, the name scene and template files use for it.
-#define ORV_COMPONENT(TypeNameLiteral)                              \
-  public:                                                           \
-    static constexpr std::string_view kTypeName = #TypeNameLiteral; \
-    std::string_view TypeName() const override {                    \
-        return kTypeName;                                           \
-    }                                                               \
-                                                                    \
+// The number of a component type (ComponentTypes.h).
+using ComponentTypeId = std::uint32_t;
+
+// Which per-frame hooks a component type overrides. The lifecycle visits a live component only
+// in the passes of these, so components without per-frame work cost nothing per frame.
+struct FrameHooks {
+    bool physicsStep = true;
+    bool update = true;
+    bool lateUpdate = true;
+};
+
+// Declares a component's type name, the name scene and template files use for it, and finds
+// out which per-frame hooks the type overrides. That is asked inside a member function, where
+// the class is complete and its own hooks, whatever their access, can be named.
+#define ORV_COMPONENT(TypeNameLiteral)                                                           \
+  public:                                                                                        \
+    static constexpr std::string_view kTypeName = #TypeNameLiteral;                              \
+    std::string_view TypeName() const override {                                                 \
+        return kTypeName;                                                                        \
+    }                                                                                            \
+    ::engine::FrameHooks OverriddenFrameHooks() const override {                                 \
+        using Self = std::remove_cvref_t<decltype(*this)>;                                       \
+        return ::engine::FrameHooksOf<Self, decltype(&Self::OnPhysicsStep),                      \
+                                      decltype(&Self::OnUpdate), decltype(&Self::OnLateUpdate)>( \
+            *this);                                                                              \
+    }                                                                                            \
+                                                                                                 \
   private:
 
 // A piece of behaviour or data attached to a scene object. The object owns it.
@@ -39,6 +61,11 @@ class Component : public Object {
     ~Component() override;
 
     virtual std::string_view TypeName() const = 0;
+    // The per-frame hooks this component's type overrides; ORV_COMPONENT answers it, and a type
+    // without it is given every hook.
+    virtual FrameHooks OverriddenFrameHooks() const { return {}; }
+    // The number of this component's own type.
+    ComponentTypeId TypeId() const { return typeId_ != 0 ? typeId_ : AssignTypeId(); }
     // The editor-set fields, listed once; serves loading, saving, cloning and the report.
     virtual void Fields(FieldVisitor& visitor);
 
@@ -78,6 +105,8 @@ class Component : public Object {
     friend class SceneObject;
     friend class Lifecycle;
 
+    ComponentTypeId AssignTypeId() const;
+
     SceneObject* owner_ = nullptr;
     CancellationSource destroySource_;
     CompositeDisposable disposables_;
@@ -86,8 +115,25 @@ class Component : public Object {
     bool live_ = false;
     bool started_ = false;
     bool destroying_ = false;
-    std::size_t liveIndex_ = 0;  // slot in the live list while live
+    FrameHooks hooks_;  // the per-frame passes it is in while live
+    std::size_t physicsStepSlot_ = 0;
+    std::size_t updateSlot_ = 0;
+    std::size_t lateUpdateSlot_ = 0;
+    mutable ComponentTypeId typeId_ = 0;
 };
+
+// For ORV_COMPONENT: a hook counts as overridden unless its nearest declaration is Component's.
+// A type derived from Self without ORV_COMPONENT of its own may override more, so it is given
+// every hook.
+template <class Self, class PhysicsStep, class Update, class LateUpdate>
+FrameHooks FrameHooksOf(const Component& component) {
+    using Inherited = void (Component::*)();
+    if (typeid(component) != typeid(Self)) {
+        return {};
+    }
+    return {!std::is_same_v<PhysicsStep, Inherited>, !std::is_same_v<Update, Inherited>,
+            !std::is_same_v<LateUpdate, Inherited>};
+}
 
 // A component meant to carry behaviour; the game's and the framework's components derive from it.
 class Behaviour : public Component {

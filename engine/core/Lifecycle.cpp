@@ -7,15 +7,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StableList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
 
 struct LifecycleState {
-    std::vector<Component*> live;  // holes (null) are compacted once no pass is iterating
-    bool liveHasHoles = false;
-    int iterating = 0;
+    // The live components of each per-frame pass, in the order they became live: only those
+    // whose type overrides the pass's hook.
+    StableList<Component> physicsStep;
+    StableList<Component> update;
+    StableList<Component> lateUpdate;
+    std::size_t liveCount = 0;
     std::vector<Ref<Component>> firstFramePending;
     std::vector<Ref<Component>> firstFrameWork;
     std::vector<ObjectId> destroyQueue;
@@ -42,34 +46,53 @@ bool IsTransform(const Component& component) {
     return &component == &component.Owner().GetTransform();
 }
 
-class IterationScope {
-  public:
-    IterationScope() { ++State().iterating; }
-    ~IterationScope() { --State().iterating; }
-};
-
 }  // namespace
 
 void Lifecycle::SetLive(Component& component, bool live) {
-    LifecycleState& state = State();
     component.live_ = live;
     if (live) {
         if (!IsTransform(component)) {
-            component.liveIndex_ = state.live.size();
-            state.live.push_back(&component);
-            if (!component.started_) {
-                state.firstFramePending.emplace_back(&component);
-            }
+            JoinPasses(component);
         }
         Guarded(component, "OnEnable", [&] { component.OnEnable(); });
     } else {
         if (!IsTransform(component)) {
-            state.live[component.liveIndex_] = nullptr;
-            state.liveHasHoles = true;
+            LeavePasses(component);
         }
         Guarded(component, "OnDisable", [&] { component.OnDisable(); });
     }
-    Compact();
+}
+
+void Lifecycle::JoinPasses(Component& component) {
+    LifecycleState& state = State();
+    ++state.liveCount;
+    component.hooks_ = component.OverriddenFrameHooks();
+    if (component.hooks_.physicsStep) {
+        state.physicsStep.Add(component, component.physicsStepSlot_);
+    }
+    if (component.hooks_.update) {
+        state.update.Add(component, component.updateSlot_);
+    }
+    if (component.hooks_.lateUpdate) {
+        state.lateUpdate.Add(component, component.lateUpdateSlot_);
+    }
+    if (!component.started_) {
+        state.firstFramePending.emplace_back(&component);
+    }
+}
+
+void Lifecycle::LeavePasses(Component& component) {
+    LifecycleState& state = State();
+    --state.liveCount;
+    if (component.hooks_.physicsStep) {
+        state.physicsStep.Remove(component.physicsStepSlot_);
+    }
+    if (component.hooks_.update) {
+        state.update.Remove(component.updateSlot_);
+    }
+    if (component.hooks_.lateUpdate) {
+        state.lateUpdate.Remove(component.lateUpdateSlot_);
+    }
 }
 
 void Lifecycle::RefreshComponent(Component& component) {
@@ -126,49 +149,25 @@ void Lifecycle::RunFirstFrames() {
 
 namespace {
 template <class Call>
-void ForEachStarted(const char* hookName, Call&& call) {
-    LifecycleState& state = State();
-    {
-        IterationScope scope;
-        for (std::size_t i = 0; i < state.live.size(); ++i) {
-            Component* component = state.live[i];
-            if (component != nullptr && component->IsLive() && component->HasStarted()) {
-                Guarded(*component, hookName, [&] { call(*component); });
-            }
+void ForEachStarted(StableList<Component>& pass, const char* hookName, Call&& call) {
+    pass.ForEach([&](Component& component) {
+        if (component.IsLive() && component.HasStarted()) {
+            Guarded(component, hookName, [&] { call(component); });
         }
-    }
+    });
 }
 }  // namespace
 
 void Lifecycle::RunPhysicsStep() {
-    ForEachStarted("OnPhysicsStep", [](Component& c) { c.OnPhysicsStep(); });
-    Compact();
+    ForEachStarted(State().physicsStep, "OnPhysicsStep", [](Component& c) { c.OnPhysicsStep(); });
 }
 
 void Lifecycle::RunUpdate() {
-    ForEachStarted("OnUpdate", [](Component& c) { c.OnUpdate(); });
-    Compact();
+    ForEachStarted(State().update, "OnUpdate", [](Component& c) { c.OnUpdate(); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    ForEachStarted("OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
-    Compact();
-}
-
-void Lifecycle::Compact() {
-    LifecycleState& state = State();
-    if (!state.liveHasHoles || state.iterating > 0) {
-        return;
-    }
-    std::size_t kept = 0;
-    for (Component* component : state.live) {
-        if (component != nullptr) {
-            component->liveIndex_ = kept;
-            state.live[kept++] = component;
-        }
-    }
-    state.live.resize(kept);
-    state.liveHasHoles = false;
+    ForEachStarted(State().lateUpdate, "OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
 }
 
 void Lifecycle::RequestDestroy(SceneObject& object) {
@@ -271,17 +270,15 @@ void Lifecycle::DestroyNow(Component& component) {
 }
 
 std::size_t Lifecycle::LiveCount() {
-    std::size_t count = 0;
-    for (const Component* component : State().live) {
-        count += component != nullptr ? 1 : 0;
-    }
-    return count;
+    return State().liveCount;
 }
 
 void Lifecycle::Reset() {
     LifecycleState& state = State();
-    state.live.clear();
-    state.liveHasHoles = false;
+    state.physicsStep.Clear();
+    state.update.Clear();
+    state.lateUpdate.Clear();
+    state.liveCount = 0;
     state.firstFramePending.clear();
     state.firstFrameWork.clear();
     state.destroyQueue.clear();

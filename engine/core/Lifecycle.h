@@ -11,8 +11,9 @@ class Component;
 class Object;
 class SceneObject;
 
-// Runs the components' hooks: keeps the live components in the order they became live,
-// the ones waiting for their first frame, and the destroys deferred to the end of the frame.
+// Runs the components' hooks: keeps the live components of each per-frame pass (those whose
+// type overrides its hook) in the order they became live, the ones waiting for their first
+// frame, and the destroys deferred to the end of the frame.
 class Lifecycle {
   public:
     // Recomputes the active-in-hierarchy state of an object tree and runs the creation,
@@ -38,7 +39,8 @@ class Lifecycle {
 
   private:
     static void SetLive(Component& component, bool live);
-    static void Compact();
+    static void JoinPasses(Component& component);
+    static void LeavePasses(Component& component);
     // The destroy hook, then the component's token and subscriptions end.
     static void EndComponent(Component& component);
     static void CollectTree(SceneObject& object, std::vector<SceneObject*>& out);

@@ -1,7 +1,5 @@
 #include "engine/core/Scene.h"
 
-#include <algorithm>
-
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -33,9 +31,21 @@ SceneObject& Scene::CreateObject(std::string name) {
 
 void Scene::Adopt(std::vector<std::unique_ptr<SceneObject>> objects) {
     for (auto& object : objects) {
-        object->scene_ = this;
-        objects_.push_back(std::move(object));
+        Take(std::move(object));
     }
+}
+
+void Scene::Take(std::unique_ptr<SceneObject> object) {
+    object->scene_ = this;
+    object->sceneSlot_ = objects_.size();
+    objects_.push_back(std::move(object));
+}
+
+std::unique_ptr<SceneObject>* Scene::Holder(const SceneObject& object) {
+    const std::size_t slot = object.sceneSlot_;
+    return object.scene_ == this && slot < objects_.size() && objects_[slot].get() == &object
+               ? &objects_[slot]
+               : nullptr;
 }
 
 void Scene::MoveTreeTo(SceneObject& root, Scene& target) {
@@ -46,22 +56,16 @@ void Scene::MoveTreeTo(SceneObject& root, Scene& target) {
         }
     }
     for (SceneObject* member : tree) {
-        auto it = std::find_if(objects_.begin(), objects_.end(),
-                               [member](const auto& owned) { return owned.get() == member; });
-        if (it == objects_.end()) {
-            continue;
+        if (std::unique_ptr<SceneObject>* holder = Holder(*member)) {
+            target.Take(std::move(*holder));
+            hasHoles_ = true;
         }
-        member->scene_ = &target;
-        target.objects_.push_back(std::move(*it));
-        hasHoles_ = true;
     }
 }
 
 void Scene::Delete(SceneObject& object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&object](const auto& owned) { return owned.get() == &object; });
-    if (it != objects_.end()) {
-        it->reset();
+    if (std::unique_ptr<SceneObject>* holder = Holder(object)) {
+        holder->reset();
         hasHoles_ = true;
     }
 }
@@ -71,6 +75,9 @@ void Scene::CompactObjects() {
         return;
     }
     std::erase_if(objects_, [](const auto& owned) { return owned == nullptr; });
+    for (std::size_t slot = 0; slot < objects_.size(); ++slot) {
+        objects_[slot]->sceneSlot_ = slot;
+    }
     hasHoles_ = false;
 }
 

@@ -38,6 +38,10 @@ class Scene final : public Object {
     friend class Lifecycle;
     friend class Transform;
 
+    // Takes ownership of an object at the end of the list.
+    void Take(std::unique_ptr<SceneObject> object);
+    // Where this scene holds the object, or null when it does not.
+    std::unique_ptr<SceneObject>* Holder(const SceneObject& object);
     // Hands an object and its descendants over to another scene.
     void MoveTreeTo(SceneObject& root, Scene& target);
     // Frees a destroyed object's memory; its slot is compacted away later.

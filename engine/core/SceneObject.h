@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -56,7 +58,7 @@ class SceneObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = ComponentCast<T>(*component)) {
                 return match;
             }
         }
@@ -67,7 +69,7 @@ class SceneObject final : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> matches;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = ComponentCast<T>(*component)) {
                 matches.push_back(match);
             }
         }
@@ -141,6 +143,7 @@ class SceneObject final : public Object {
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     Scene* scene_ = nullptr;
+    std::size_t sceneSlot_ = 0;  // where the scene's object list holds it
     CancellationSource destroySource_;
     Transform& transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -25,6 +25,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 Quaternion Transform::Rotation() const {
@@ -35,6 +36,7 @@ void Transform::SetRotation(Quaternion rotation) {
     const Quaternion world = glm::normalize(rotation);
     localRotation_ =
         parent_ != nullptr ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+    Changed();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -114,6 +116,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     DetachFromParent();
     parent_ = parent;
+    Changed();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
@@ -175,6 +178,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    Changed();
 }
 
 void Transform::Fields(FieldVisitor& v) {
@@ -183,6 +187,7 @@ void Transform::Fields(FieldVisitor& v) {
     v("scale", localScale_);
     if (v.IsReading()) {
         localRotation_ = glm::normalize(localRotation_);
+        Changed();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,13 +20,36 @@ class Transform final : public Component {
     Transform() = default;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        Changed();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = glm::normalize(rotation);
+        Changed();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        Changed();
+    }
     Vector3 LocalEulerAngles() const { return QuaternionToEuler(localRotation_); }
-    void SetLocalEulerAngles(Vector3 euler) { localRotation_ = EulerToQuaternion(euler); }
+    void SetLocalEulerAngles(Vector3 euler) {
+        localRotation_ = EulerToQuaternion(euler);
+        Changed();
+    }
+
+    // A number that moves on whenever this transform's world placement may have changed: any
+    // write to it or to one of its parents, and any re-parenting. Equal numbers mean nothing
+    // of the placement was written in between, so what was derived from it still holds.
+    std::uint64_t ChangeCount() const {
+        std::uint64_t latest = ownChange_;
+        for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+            latest = t->ownChange_ > latest ? t->ownChange_ : latest;
+        }
+        return latest;
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -72,12 +96,18 @@ class Transform final : public Component {
     friend class SceneObject;
     friend class Lifecycle;
     void DetachFromParent();
+    // One count for all transforms, so a write anywhere in a chain of parents gives the chain a
+    // number larger than any it had.
+    void Changed() { ownChange_ = ++s_changes; }
+
+    static inline std::uint64_t s_changes = 0;
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t ownChange_ = 0;
 };
 
 }  // namespace engine

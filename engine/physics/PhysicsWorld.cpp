@@ -24,7 +24,7 @@ namespace {
 struct alignas(64) Record {
     Collider* collider = nullptr;  // null: a free slot
     const Transform* transform = nullptr;
-    Pose pose;
+    std::uint64_t placementChange = 0;  // the transform's change count when `pose` was taken
     std::uint8_t quietSteps = PhysicsWorld::kSleepSteps;
     bool hasShape = false;
     bool shapeChanged = false;
@@ -32,6 +32,7 @@ struct alignas(64) Record {
     bool awake = false;
     bool inGrid = false;
 
+    Pose pose;
     bool trigger = false;
     std::uint32_t serial = 0;  // registration order; a returning collider gets a new one
     std::uint32_t queryStamp = 0;
@@ -139,18 +140,31 @@ struct ParentMemo {
     }
 };
 
-void UpdateRecord(WorldState& world, std::uint32_t slot, const Pose& pose) {
+// Takes the collider's world shape afresh when it may have changed; true when it did.
+bool RefreshShape(Record& record, ParentMemo& memo) {
+    const bool known = record.hasShape && !record.shapeChanged;
+    const std::uint64_t placementChange = record.transform->ChangeCount();
+    if (known && placementChange == record.placementChange) {
+        return false;  // nothing of its placement was written since the pose was taken
+    }
+    record.placementChange = placementChange;
+    const Pose pose = memo.PoseOf(*record.transform);
+    if (known && pose == record.pose) {
+        return false;  // written with the same values
+    }
+    record.pose = pose;
+    record.shape = record.collider->ShapeAt(pose);
+    record.bounds = BoundsOf(record.shape);
+    record.trigger = record.collider->IsTrigger();
+    record.hasShape = true;
+    record.shapeChanged = false;
+    return true;
+}
+
+void UpdateRecord(WorldState& world, std::uint32_t slot, ParentMemo& memo) {
     Record& record = world.records[slot];
     const bool fresh = !record.hasShape;
-    const bool changed = fresh || record.shapeChanged || !(pose == record.pose);
-    if (changed) {
-        record.pose = pose;
-        record.shape = record.collider->ShapeAt(pose);
-        record.bounds = BoundsOf(record.shape);
-        record.trigger = record.collider->IsTrigger();
-        record.hasShape = true;
-        record.shapeChanged = false;
-    }
+    const bool changed = RefreshShape(record, memo);
     // Appearing is not moving: a new collider starts at rest.
     if (changed && !fresh) {
         record.quietSteps = 0;
@@ -174,9 +188,8 @@ void UpdateRecords(WorldState& world) {
     world.awake.clear();
     ParentMemo memo;
     for (std::uint32_t slot = 0; slot < world.records.size(); ++slot) {
-        const Record& record = world.records[slot];
-        if (record.collider != nullptr) {
-            UpdateRecord(world, slot, memo.PoseOf(*record.transform));
+        if (world.records[slot].collider != nullptr) {
+            UpdateRecord(world, slot, memo);
         }
     }
 }

@@ -29,8 +29,10 @@ struct ContactPair {
 // Movers and resting colliders: a collider whose world shape changed since the last step (it,
 // or a parent, moved, turned or scaled, or a shape value was set) is awake, and stays awake
 // for kSleepSteps steps after its last change; character controllers and colliders attached
-// to a live Rigidbody are always awake. A new collider starts at rest where the first step
-// after its arrival finds it (appearing is not moving). Resting colliders sit in a static uniform
+// to a live Rigidbody are always awake. Its pose is taken afresh only when its transform's
+// change count has moved on, so a resting collider costs one comparison per step. A new
+// collider starts at rest where the first step after its arrival finds it (appearing is not
+// moving). Resting colliders sit in a static uniform
 // grid. Each step tests every awake collider against the grid and against the other awake
 // colliders, so a step costs what the movers touch. Two resting colliders are not tested against
 // each other: while neither moves, their pair keeps the state it had (a pair found overlapping

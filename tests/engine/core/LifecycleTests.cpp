@@ -144,6 +144,32 @@ TEST_F(LifecycleOrder, DisabledComponentGetsNoFrameHooksButChildOfInactiveParent
     EXPECT_FALSE(child.ActiveInHierarchy());
 }
 
+TEST_F(LifecycleOrder, UpdatesFollowTheOrderComponentsBecameLiveThroughDisablesInsideThePass) {
+    std::vector<Recorder*> recorders;
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        recorders.push_back(&Create(label).AddComponent<Recorder>(label));
+    }
+    Frame();
+    // a takes b and d out during the pass; c comes back at once, so it updates last, this frame
+    // already (it has started).
+    recorders[0]->onUpdate = [&](Recorder&) {
+        recorders[1]->SetEnabled(false);
+        recorders[2]->SetEnabled(false);
+        recorders[2]->SetEnabled(true);
+        recorders[3]->Owner().SetActive(false);
+        recorders[0]->onUpdate = nullptr;
+    };
+    g_calls.clear();
+    Frame();
+    EXPECT_THAT(g_calls, ElementsAre("a.update", "b.disable", "c.disable", "c.enable", "d.disable",
+                                     "e.update", "c.update", "a.late", "e.late", "c.late"));
+    recorders[1]->SetEnabled(true);
+    g_calls.clear();
+    Frame();
+    EXPECT_THAT(g_calls, ElementsAre("a.update", "e.update", "c.update", "b.update", "a.late",
+                                     "e.late", "c.late", "b.late"));
+}
+
 TEST_F(LifecycleOrder, ErrorInAHookIsLoggedAndTheFrameGoesOn) {
     engine::LogCapture capture;
     Recorder& failing = Create("a").AddComponent<Recorder>("a");

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
@@ -67,6 +72,37 @@ TEST_F(TransformHierarchy, RefusesACycleAndGivesNullForAChildOutOfRange) {
     EXPECT_FALSE(a.SetParent(&b));
     EXPECT_EQ(a.GetChild(0), &b);
     EXPECT_EQ(a.GetChild(1), nullptr);
+}
+
+TEST_F(TransformHierarchy, ChangeCountMovesOnWithAnyWriteToItOrItsParents) {
+    struct Case {
+        std::string name;
+        std::function<void(engine::Transform& parent, engine::Transform& child)> write;
+    };
+    const std::vector<Case> cases = {
+        {"ParentLocalPosition", [](auto& p, auto&) { p.SetLocalPosition(Vector3(1, 0, 0)); }},
+        {"ParentRotation", [](auto& p, auto&) { p.SetEulerAngles(Vector3(0, 45, 0)); }},
+        {"ParentScale", [](auto& p, auto&) { p.SetLocalScale(Vector3(2, 2, 2)); }},
+        {"ParentTranslate", [](auto& p, auto&) { p.Translate(Vector3(0, 1, 0)); }},
+        {"ChildRotate", [](auto&, auto& c) { c.Rotate(Vector3(0, 10, 0)); }},
+        {"ChildLookAt", [](auto&, auto& c) { c.LookAt(Vector3(3, 0, 3)); }},
+        {"ChildReparented", [](auto&, auto& c) { c.SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        engine::Transform& grandparent = Create("g").GetTransform();
+        engine::Transform& parent = Create("p").GetTransform();
+        engine::Transform& child = Create("c").GetTransform();
+        parent.SetParent(&grandparent);
+        child.SetParent(&parent);
+        const std::uint64_t grandparentBefore = grandparent.ChangeCount();
+        const std::uint64_t before = child.ChangeCount();
+        static_cast<void>(child.LocalToWorldMatrix());
+        EXPECT_EQ(child.ChangeCount(), before) << c.name << ": reading moves nothing";
+
+        c.write(parent, child);
+        EXPECT_NE(child.ChangeCount(), before) << c.name;
+        EXPECT_EQ(grandparent.ChangeCount(), grandparentBefore) << c.name << ": not upwards";
+    }
 }
 
 TEST(LayersByName, UnknownNameGivesMinusOne) {

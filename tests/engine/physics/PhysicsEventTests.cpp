@@ -101,6 +101,27 @@ TEST_F(TriggerSequence, ShapeValuesSetAtRunTimeCountAsMoves) {
     EXPECT_THAT(StepAndTakeLog(), ElementsAre("area TriggerEnter piece"));
 }
 
+TEST_F(TriggerSequence, ARestingPieceCarriedByAnAncestorWakesAndMeetsARestingArea) {
+    SceneObject& cart = Create("cart");
+    SceneObject& tray = Create("tray");
+    tray.GetTransform().SetParent(&cart.GetTransform(), false);
+    SceneObject& piece = SphereAt("piece", {0, 0, 0}, 0.25f);
+    piece.GetTransform().SetParent(&tray.GetTransform(), false);
+    SceneObject& area = BoxAt("area", {5, 0, 0}, {1, 1, 1}, true);
+    Listen(area);
+    Frames(engine::PhysicsWorld::kSleepSteps + 1);
+    ASSERT_EQ(engine::PhysicsWorld::AwakeCount(), 0u);
+
+    cart.GetTransform().SetPosition({0, 0, 0});  // the same place: nothing moved
+    EXPECT_THAT(StepAndTakeLog(), IsEmpty());
+    EXPECT_EQ(engine::PhysicsWorld::AwakeCount(), 0u);
+    cart.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_THAT(StepAndTakeLog(), ElementsAre("area TriggerEnter piece"));
+    EXPECT_TRUE(engine::PhysicsWorld::IsAwake(*piece.GetComponent<Collider>()));
+    tray.GetTransform().SetLocalPosition({0, 3, 0});
+    EXPECT_THAT(StepAndTakeLog(), ElementsAre("area TriggerExit piece"));
+}
+
 TEST_F(TriggerSequence, TwoPiecesEnteredInOneStepGiveTwoEnters) {
     SceneObject& collector = SphereAt("collector", {-10, 0, 0}, 1, true);
     SceneObject& first = BoxAt("first", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
