@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
@@ -45,10 +47,11 @@ TrashCollecter* PlayerController::trashCollecter() const {
 
 void PlayerController::OnFirstFrame() {
     ReportUnsetFields();
+    CheckMoneyEffectDelay();
     if (engine::SceneObject* core = _playerCore.Get()) {
         SubscribeAreas(*core);
     }
-    ChangeCharacter(false);
+    ReplaceCharacter(BuildCharacter(_grade));
 }
 
 void PlayerController::ReportUnsetFields() const {
@@ -62,6 +65,19 @@ void PlayerController::ReportUnsetFields() const {
     if (!_gradeUpEffectPrefab.IsSet()) {
         engine::Log::Error("PlayerController: _gradeUpEffectPrefab is not set", name);
     }
+}
+
+// Checked before any drop-off: a delay the delayed call refuses would come after the load has
+// been emptied, and the payment would be lost.
+void PlayerController::CheckMoneyEffectDelay() {
+    if (_moneyEffectDelay >= 0.0f) {
+        return;
+    }
+    engine::Log::Error(
+        fmt::format("PlayerController: _moneyEffectDelay {} is not a delay; it counts as 0",
+                    _moneyEffectDelay),
+        Owner().Name());
+    _moneyEffectDelay = 0.0f;
 }
 
 void PlayerController::SubscribeAreas(engine::SceneObject& core) {
@@ -130,14 +146,21 @@ void PlayerController::AddMoney(int amount) {
     _money.SetValue(_money.Value() + amount);
 }
 
+// The next character is built before the price is taken, so a grade that cannot be built
+// costs nothing and leaves the player as they were.
 void PlayerController::OnEnterGradeUpArea(const GradeUpArea& area) {
     const int price = area.requireMoney();
     if (_money.Value() < price || _grade + 1 >= gradeCount()) {
         return;
     }
+    const BuiltCharacter next = BuildCharacter(_grade + 1);
+    if (next.instance == nullptr) {
+        return;
+    }
     _money.SetValue(_money.Value() - price);
     ++_grade;
-    ChangeCharacter(true);
+    ReplaceCharacter(next);
+    ShowGradeUpEffect();
 }
 
 void PlayerController::OnEnterWaterCleanArea(WaterCleanArea& area) {
@@ -146,22 +169,22 @@ void PlayerController::OnEnterWaterCleanArea(WaterCleanArea& area) {
     }
 }
 
-bool PlayerController::CanBuildGrade() const {
+bool PlayerController::CanBuildGrade(int grade) const {
     const std::string& name = Owner().Name();
     if (_gradeSettings.empty()) {
         engine::Log::Error("PlayerController: _gradeSettings is empty; no character is built",
                            name);
         return false;
     }
-    if (_grade < 0 || _grade >= gradeCount()) {
-        engine::Log::Error("PlayerController: _grade " + std::to_string(_grade) +
+    if (grade < 0 || grade >= gradeCount()) {
+        engine::Log::Error("PlayerController: _grade " + std::to_string(grade) +
                                " is outside _gradeSettings (" + std::to_string(gradeCount()) +
                                " grades); no character is built",
                            name);
         return false;
     }
-    if (_gradeSettings[_grade].prefab.Get() == nullptr) {
-        engine::Log::Error("PlayerController: _gradeSettings[" + std::to_string(_grade) +
+    if (_gradeSettings[grade].prefab.Get() == nullptr) {
+        engine::Log::Error("PlayerController: _gradeSettings[" + std::to_string(grade) +
                                "].prefab is not set or cannot be loaded; no character is built",
                            name);
         return false;
@@ -169,35 +192,37 @@ bool PlayerController::CanBuildGrade() const {
     return true;
 }
 
-void PlayerController::ChangeCharacter(bool withEffect) {
-    engine::Destroy(_characterInstance.Get());
-    _characterInstance = nullptr;
-    _trashCollecter = nullptr;
-    if (!CanBuildGrade()) {
-        return;
+PlayerController::BuiltCharacter PlayerController::BuildCharacter(int grade) {
+    if (!CanBuildGrade(grade)) {
+        return {};
     }
-    const GradeSettings& settings = _gradeSettings[_grade];
-    if (engine::CharacterController* shape = _characterController.Get()) {
-        shape->SetCenter(settings.ccCenter);
-        shape->SetRadius(settings.ccRadius);
-    }
-    engine::SceneObject* character = engine::Instantiate(*settings.prefab.Get(), GetTransform());
+    engine::SceneObject* character =
+        engine::Instantiate(*_gradeSettings[grade].prefab.Get(), GetTransform());
     if (character == nullptr) {
-        return;  // the broken template was reported by Instantiate
+        return {};  // the broken template was reported by Instantiate
     }
     TrashCollecter* collecter = character->GetComponentInChildren<TrashCollecter>();
     if (collecter == nullptr) {
         engine::Log::Error("PlayerController: the character template of _gradeSettings[" +
-                               std::to_string(_grade) +
+                               std::to_string(grade) +
                                "].prefab holds no TrashCollecter; no character is built",
                            Owner().Name());
         engine::Destroy(character);
+        return {};
+    }
+    return {character, collecter};
+}
+
+void PlayerController::ReplaceCharacter(const BuiltCharacter& next) {
+    engine::Destroy(_characterInstance.Get());
+    _characterInstance = next.instance;
+    _trashCollecter = next.collecter;
+    if (next.instance == nullptr) {
         return;
     }
-    _characterInstance = character;
-    _trashCollecter = collecter;
-    if (withEffect) {
-        ShowGradeUpEffect();
+    if (engine::CharacterController* shape = _characterController.Get()) {
+        shape->SetCenter(_gradeSettings[_grade].ccCenter);
+        shape->SetRadius(_gradeSettings[_grade].ccRadius);
     }
 }
 

@@ -61,18 +61,27 @@ class PlayerController final : public engine::Behaviour {
     void OnFirstFrame() override;
 
   private:
+    // A character instance of one grade, with the collector found in it.
+    struct BuiltCharacter {
+        engine::SceneObject* instance = nullptr;
+        TrashCollecter* collecter = nullptr;
+    };
+
     void SubscribeAreas(engine::SceneObject& core);
     void ReportUnsetFields() const;
+    void CheckMoneyEffectDelay();
 
     void OnEnterTrashArea(TrashArea& area);
     void OnEnterGradeUpArea(const GradeUpArea& area);
     void OnEnterWaterCleanArea(WaterCleanArea& area);
     void AddMoney(int amount);
-    // Destroys the old character and builds the one of the current grade; a grade-up shows
-    // the effect as well. A grade table that cannot build gives one error line and no
-    // character.
-    void ChangeCharacter(bool withEffect);
-    bool CanBuildGrade() const;
+    // An instance of the grade's character under the player, or nothing with one error line
+    // when the grade table cannot build it.
+    BuiltCharacter BuildCharacter(int grade);
+    bool CanBuildGrade(int grade) const;
+    // The old character goes; the built one (possibly none) takes its place and shapes the
+    // character controller after the current grade.
+    void ReplaceCharacter(const BuiltCharacter& next);
     void ShowGradeUpEffect();
 
     engine::Ref<TrashCollecter> _trashCollecter;

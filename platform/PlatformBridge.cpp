@@ -47,6 +47,11 @@ SharedState& Shared() {
     return *slot;
 }
 
+PlatformBridge::StartUpWork& StartUpWorkSlot() {
+    static PlatformBridge::StartUpWork work;
+    return work;
+}
+
 std::shared_ptr<services::OsBridge> RequireOsBridge() {
     std::shared_ptr<services::OsBridge> bridge = services::ServiceHub::GetOsBridge();
     if (bridge == nullptr) {
@@ -85,7 +90,14 @@ engine::Task<> PlatformBridge::InitializeAsync(engine::CancellationToken cancell
     if (cancellationToken.IsCancellationRequested()) {
         return engine::Task<>::FromCanceled();
     }
+    if (const StartUpWork& work = StartUpWorkSlot()) {
+        return work(std::move(cancellationToken));
+    }
     return engine::Task<>::Completed();
+}
+
+void PlatformBridge::SetStartUpWork(StartUpWork work) {
+    StartUpWorkSlot() = std::move(work);
 }
 
 void PlatformBridge::RequestConsent(const ConsentCallback& callback) {
@@ -151,6 +163,7 @@ const PlatformFeatureB& PlatformBridge::FeatureB() {
 
 void PlatformBridge::ResetSharedState() {
     Slot().reset();
+    StartUpWorkSlot() = nullptr;
 }
 
 }  // namespace OrvFramework::Platform

@@ -28,8 +28,15 @@ class PlatformBridge {
 
     PlatformBridge() = delete;
 
-    // Complete at once; ended cancelled when the token already is. No platform work.
+    // The device's own start-up work, given the caller's token.
+    using StartUpWork = std::function<engine::Task<>(engine::CancellationToken)>;
+
+    // Ended cancelled when the token already is. Otherwise the installed start-up work, or,
+    // with none (the desktop has nothing to start), complete at once.
     static engine::Task<> InitializeAsync(engine::CancellationToken cancellationToken);
+    // Installs start-up work that may take frames, as a device's does; empty removes it.
+    // ResetSharedState removes it too.
+    static void SetStartUpWork(StartUpWork work);
 
     // Calls the callback once, before returning, with an empty message and false. Nothing is
     // asked of the player and nothing is stored. A null callback writes one error line.
@@ -52,9 +59,9 @@ class PlatformBridge {
     static const PlatformFeatureA& FeatureA();
     static const PlatformFeatureB& FeatureB();
 
-    // Drops the shared state, so that the next use makes it afresh from the OS bridge then
-    // installed (tests, and a host that begins a second run in one process). References
-    // from Vibration() are dangling afterwards.
+    // Drops the shared state and the start-up work, so that the next use makes it afresh from the
+    // OS bridge then installed (tests, and a host that begins a second run in one process).
+    // References from Vibration() are dangling afterwards.
     static void ResetSharedState();
 };
 

@@ -202,8 +202,9 @@ float DecodeSample(Bytes bytes, std::size_t at, const Format& format) {
                 return static_cast<float>(static_cast<std::int32_t>(raw)) / 2147483648.0f;
             }
             const float value = std::bit_cast<float>(raw);
-            // A non-finite sample would poison the whole mix, so it becomes silence.
-            return std::isfinite(value) ? value : 0.0f;
+            // A non-finite sample would poison the whole mix, so it becomes silence; a finite
+            // one past full scale is held at full scale, as integer samples are by their width.
+            return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
         }
     }
 }

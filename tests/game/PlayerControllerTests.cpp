@@ -124,6 +124,40 @@ TEST_P(DropOffTimeline, EmptiesAtOnceThrowsFiveTimesAndPaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Loads, DropOffTimeline, ::testing::Values(12, 0, 100));
 
+struct PaymentDelayCase {
+    const char* name;
+    float delay;
+    int errors;
+};
+
+class PaymentDelay : public PlayerAreas, public ::testing::WithParamInterface<PaymentDelayCase> {};
+
+// A delay the delayed call would refuse is caught at start and counts as 0, so the load that a
+// drop-off empties is still paid, in the next frame.
+TEST_P(PaymentDelay, ANegativeDelayIsReportedAtStartAndThePaymentStillComes) {
+    const PaymentDelayCase& c = GetParam();
+    StartPlayer({{"_moneyEffectDelay", c.delay}});
+    EXPECT_EQ(log_.ErrorCount(), c.errors) << "checked when the player starts";
+    if (c.errors > 0) {
+        EXPECT_TRUE(log_.Contains("_moneyEffectDelay"));
+    }
+    SceneObject* area = Spawn(playtest::kDropOffArea, kDropOff);
+    Frame();
+    Carry(12);
+    RecordMoney();
+
+    Enter(*area);
+    RunFrames(5);
+    EXPECT_THAT(moneyChanges_, ElementsAre(std::pair(FramesToReach(0.0f, 0.02f), 12)));
+    EXPECT_EQ(log_.ErrorCount(), c.errors) << "nothing more at the drop-off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, PaymentDelay,
+                         ::testing::Values(PaymentDelayCase{"MinusOne", -1.0f, 1},
+                                           PaymentDelayCase{"JustBelowZero", -0.001f, 1},
+                                           PaymentDelayCase{"Zero", 0.0f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PlayerAreas, OfTwoDropOffEntriesInOneSamplingIntervalOnlyTheLaterIsHandled) {
     StartPlayer();
     SceneObject* first = Spawn(playtest::kDropOffArea, kDropOff);
@@ -231,6 +265,55 @@ TEST_F(PlayerAreas, AGradeUpWithALoadStartsTheNewCharacterEmpty) {
     RunFrames(40);
     EXPECT_THAT(moneyChanges_, ElementsAre(std::pair(0, 0)));
 }
+
+struct BrokenNextGradeCase {
+    const char* name;
+    engine::Json prefab;
+    const char* error;
+};
+
+class BrokenNextGrade : public PlayerAreas,
+                        public ::testing::WithParamInterface<BrokenNextGradeCase> {};
+
+// The next grade is checked before the price is taken: the player keeps the money, the grade
+// and the character it has.
+TEST_P(BrokenNextGrade, AGradeUpThatCannotBuildTakesNothing) {
+    const BrokenNextGradeCase& c = GetParam();
+    engine::Json grades = playtest::TwoGrades();
+    grades[1]["prefab"] = c.prefab;
+    StartPlayer({{"_money", 30}, {"_gradeSettings", grades}});
+    SceneObject* upgrade = Spawn(playtest::kGradeUpArea, kUpgrade);
+    Frame();
+    ExpectNoErrors();
+    RecordMoney();
+    const Ref<SceneObject> character(player_.controller->characterInstance());
+    const Ref<TrashCollecter> collecter(player_.Collector());
+
+    Enter(*upgrade);
+    RunFrames(5);
+    EXPECT_THAT(moneyChanges_, IsEmpty());
+    EXPECT_EQ(player_.controller->money(), 30);
+    EXPECT_EQ(player_.controller->grade(), 0);
+    ASSERT_NE(character.Get(), nullptr) << "the old character stays";
+    EXPECT_EQ(player_.controller->characterInstance(), character.Get());
+    EXPECT_EQ(player_.Collector(), collecter.Get());
+    EXPECT_EQ(FindDescendant(*player_.root, "GradeUpEffect"), nullptr);
+    ASSERT_GE(log_.ErrorCount(), 1);
+    EXPECT_THAT(log_.Errors().back().text, ::testing::HasSubstr(c.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NextGrades, BrokenNextGrade,
+    ::testing::Values(
+        BrokenNextGradeCase{"TemplateWithoutCollector",
+                            {{"template", playtest::kCharacterNoCollector}},
+                            "_gradeSettings[1].prefab holds no TrashCollecter"},
+        BrokenNextGradeCase{"UnknownTemplate",
+                            {{"template", "00000000000000000000000000000000"}},
+                            "_gradeSettings[1].prefab is not set or cannot be loaded"},
+        BrokenNextGradeCase{"UnsetTemplate", nullptr,
+                            "_gradeSettings[1].prefab is not set or cannot be loaded"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerAreas, TheCleaningStartsOnlyWithEnoughMoneyAndCostsNothing) {
     StartPlayer({{"_money", 40}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,6 +87,14 @@ inline Bytes Pcm16(const std::vector<std::int16_t>& samples) {
     Bytes out;
     for (std::int16_t s : samples) {
         PutU16(out, static_cast<std::uint16_t>(s));
+    }
+    return out;
+}
+
+inline Bytes Float32(const std::vector<float>& samples) {
+    Bytes out;
+    for (float s : samples) {
+        PutU32(out, std::bit_cast<std::uint32_t>(s));
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,37 @@ TEST(WavDecoding, DecodesEverySupportedSampleFormat) {
         EXPECT_DOUBLE_EQ(clip.LengthSeconds(),
                          static_cast<double>(clip.FrameCount()) / c.format.rate);
         EXPECT_EQ(std::vector<float>(clip.Samples().begin(), clip.Samples().end()), c.expected);
+    }
+}
+
+TEST(WavDecoding, FloatSamplesStayWithinFullScale) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    const struct {
+        float stored;
+        float decoded;
+    } cases[] = {
+        {4.0f, 1.0f},
+        {-7.0f, -1.0f},
+        {std::nextafter(1.0f, 2.0f), 1.0f},
+        {std::nextafter(-1.0f, -2.0f), -1.0f},
+        {kLargest, 1.0f},
+        {-kLargest, -1.0f},
+        {1.0f, 1.0f},
+        {-1.0f, -1.0f},
+        {std::nextafter(1.0f, 0.0f), std::nextafter(1.0f, 0.0f)},
+        {-0.25f, -0.25f},
+        {kInfinity, 0.0f},
+        {-kInfinity, 0.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto result = AudioClip::DecodeWav(
+            wavbytes::Wav({3, 1, 8000, 32}, wavbytes::Float32({c.stored})), "clip");
+        ASSERT_TRUE(result) << result.error;
+        ASSERT_EQ(result.clip->Samples().size(), 1u);
+        EXPECT_EQ(result.clip->Samples()[0], c.decoded);
     }
 }
 

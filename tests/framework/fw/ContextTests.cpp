@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/async/FrameWait.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -15,10 +17,18 @@
 #include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/FrameworkRegistration.h"
+#include "framework/fw/PerformanceMonitor.h"
 #include "framework/fw/PreferenceKeys.h"
 #include "framework/fw/ProjectSettings.h"
+#include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
+#include "framework/mediation/FirebaseApp.h"
+#include "framework/mediation/GameAnalyticsRemoteConfig.h"
+#include "framework/mediation/MediationManager.h"
+#include "framework/mediation/NetworkManager.h"
+#include "framework/mediation/RemoteConfig.h"
 #include "framework/qel/FilePrefs.h"
+#include "game/StageManager.h"
 #include "platform/PlatformBridge.h"
 #include "support/ContextBootTest.h"
 
@@ -27,6 +37,7 @@ namespace {
 using OrvFramework::Fw::Context;
 using OrvFramework::Fw::ManagerBase;
 using OrvFramework::Fw::ManagerType;
+using OrvFramework::Platform::PlatformBridge;
 using OrvFramework::Qel::FilePrefs;
 using ::testing::ElementsAre;
 
@@ -161,11 +172,87 @@ TEST_F(ContextStartUp, AFailingManagerEndsTheStartUpUnpublishedAndKeepsThoseBefo
     EXPECT_EQ(g_initialized.size(), 1u);
 }
 
-TEST_F(ContextStartUp, MissingTemplateOrSettingsFailsWithOneErrorLine) {
+struct FailedStartUpCase {
+    const char* name;
+    bool writeSettings;  // false: the assets folder holds no settings asset
+    const char* error;
+};
+
+class FailedStartUp : public ContextStartUp,
+                      public ::testing::WithParamInterface<FailedStartUpCase> {};
+
+TEST_P(FailedStartUp, EndsUnpublishedWithOneErrorLine) {
+    const FailedStartUpCase& c = GetParam();
     engine::LogCapture capture;
-    Start({"missing"});
+    if (c.writeSettings) {
+        WriteSettings({"missing"});
+    } else {
+        engine::AssetDatabase::SetRoot(assets_.Path());
+    }
+    Context& context = Boot();
     EXPECT_EQ(Context::Current(), nullptr);
-    EXPECT_EQ(capture.ErrorCount(), 1);
+    EXPECT_EQ(context.CurrentState(), Context::State::Failed);
+    EXPECT_TRUE(context.Registry().InOrder().empty());
+    ASSERT_EQ(capture.ErrorCount(), 1);
+    EXPECT_THAT(capture.Errors()[0].text, ::testing::HasSubstr(c.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailedStartUp,
+    ::testing::Values(FailedStartUpCase{"MissingTemplate", true, "missing"},
+                      FailedStartUpCase{"MissingSettings", false,
+                                        "the settings asset \"ProjectSettings\" cannot be loaded"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Start-up work that ends once the test lets it, or cancelled with the context's object, as a
+// device's platform step may.
+class SlowPlatformStartUp : public ContextStartUp {
+  protected:
+    SlowPlatformStartUp() {
+        PlatformBridge::SetStartUpWork([ready = ready_](engine::CancellationToken token) {
+            return WaitUntilReady(ready, std::move(token));
+        });
+    }
+
+    static engine::Task<> WaitUntilReady(std::shared_ptr<bool> ready,
+                                         engine::CancellationToken token) {
+        engine::FrameWait readiness = engine::WaitUntil([ready] { return *ready; }, token);
+        co_await std::move(readiness);
+    }
+
+    std::shared_ptr<bool> ready_ = std::make_shared<bool>(false);
+};
+
+TEST_F(SlowPlatformStartUp, GoesOnOnceThePlatformStepEnds) {
+    AddProbe("a", "First", {});
+    Context& context = Start({"a"});
+    Frames(3);
+    EXPECT_EQ(context.CurrentState(), Context::State::Starting);
+    EXPECT_FALSE(FilePrefs::IsOpen()) << "nothing after the platform step has run";
+    EXPECT_TRUE(g_initialized.empty());
+
+    *ready_ = true;
+    Frame();
+    EXPECT_EQ(Context::Current(), &context);
+    EXPECT_EQ(g_initialized.size(), 1u);
+}
+
+TEST_F(SlowPlatformStartUp, DestroyingTheContextFirstStopsItWithOneErrorLine) {
+    engine::LogCapture capture;
+    AddProbe("a", "First", {});
+    Context& context = Start({"a"});
+    engine::Task<Context*> wait = Context::GetContextAsync();
+    engine::Destroy(&context.Owner());
+    Frames(3);
+    *ready_ = true;
+    Frames(3);
+
+    EXPECT_EQ(Context::Current(), nullptr);
+    EXPECT_FALSE(wait.IsCompleted());
+    EXPECT_FALSE(FilePrefs::IsOpen());
+    EXPECT_TRUE(g_initialized.empty());
+    ASSERT_EQ(capture.ErrorCount(), 1);
+    EXPECT_THAT(capture.Errors()[0].text, ::testing::HasSubstr("start-up stopped"));
 }
 
 TEST_F(ContextStartUp, RestoresTheStoredVibrationSwitch) {
@@ -231,6 +318,33 @@ TEST_F(ContextStartUp, GetContextAsyncCompletesInlineAfterPublicationOrAtTheNext
     engine::Task<Context*> late = Context::GetContextAsync();
     ASSERT_TRUE(late.IsCompleted()) << "a published context completes within the call";
     EXPECT_EQ(late.Result(), &context);
+}
+
+TEST_F(ContextStartUp, AnEmptyManagerListGivesNullForEveryLookup) {
+    Context& context = Start({});
+    ASSERT_EQ(Context::Current(), &context) << "an empty list is no failure";
+    EXPECT_TRUE(context.Registry().InOrder().empty());
+    EXPECT_EQ(context.GetManager<OrvFramework::Fw::AudioManagerBase>(), nullptr);
+    EXPECT_EQ(context.GetManager<OrvFramework::Fw::SimpleAudioManager>(), nullptr);
+    EXPECT_EQ(context.GetManager<OrvFramework::Fw::SceneManager>(), nullptr);
+    EXPECT_EQ(context.GetManager<OrvFramework::Fw::PerformanceMonitor>(), nullptr);
+    EXPECT_EQ(context.GetManager<StageManager>(), nullptr);
+    EXPECT_EQ(context.GetManager<OrvFramework::Fw::FirebaseApp>(), nullptr);
+    EXPECT_EQ(context.GetManager<OrvFramework::Fw::MediationManager>(), nullptr);
+    EXPECT_EQ(context.GetManager<OrvFramework::Fw::RemoteConfig>(), nullptr);
+    EXPECT_EQ(context.GetManager<OrvFramework::Fw::GameAnalyticsRemoteConfig>(), nullptr);
+    EXPECT_EQ(context.GetManager<OrvFramework::Fw::NetworkManager>(), nullptr);
+    EXPECT_EQ(context.GetManager<ManagerBase>(), nullptr);
+    EXPECT_EQ(context.GetManager<ProbeManager>(), nullptr);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    EXPECT_EQ(context.GetSceneManager(), nullptr);
+    EXPECT_EQ(context.GetAudioManager(), nullptr);
+    EXPECT_EQ(context.GetNetworkManager(), nullptr);
+    EXPECT_EQ(context.GetRemoteConfig(), nullptr);
+    EXPECT_EQ(context.GetMediationManager(), nullptr);
+    EXPECT_EQ(context.GetPerformanceMonitor(), nullptr);
+#pragma GCC diagnostic pop
 }
 
 TEST_F(ContextStartUp, DestroyedContextCountsAsAbsent) {

@@ -1,12 +1,16 @@
 #include "framework/FrameworkReset.h"
 #include "framework/mediation/NetworkManager.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <atomic>
 #include <chrono>
 #include <deque>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -41,6 +45,10 @@ constexpr const char* kFallback = "::1";
 
 std::vector<float> Contents(const OrvFramework::Qel::FixedQueue<float>& queue) {
     return {queue.begin(), queue.end()};
+}
+
+void WaitUntilNoneRuns(const services::IcmpPinger& pinger) {
+    testsupport::WaitFor([&pinger] { return pinger.RunningCount() == 0; });
 }
 
 // What a scripted ping does: done once `doneAfter` seconds of game time have passed since it
@@ -378,6 +386,111 @@ TEST_F(NetworkManagerStartUp, ShipsLoopbackTargetsAndReportsItsFigures) {
                                     {"MeasuredPing", 12.0f}}));
 }
 
+// A player's own manager template naming two outside targets (documentation addresses, which
+// no test ever pings), created by the start-up as the shipped one is.
+class PlayerChosenTargets : public NetworkManagerStartUp {
+  protected:
+    static constexpr const char* kOutsidePrimary = "192.0.2.53";
+    static constexpr const char* kOutsideFallback = "2001:db8::53";
+
+    Context& StartContextWith(bool allowOutsideTargets) {
+        WriteManagerTemplate("0c5e7a0d2b0f4d6e8a1c3b5d7f9e1a2c", "NetworkManager",
+                             {{"type", "NetworkManager"},
+                              {"PrimaryPingAddress", kOutsidePrimary},
+                              {"SecondaryPingAddress", kOutsideFallback},
+                              {"allowOutsideTargets", allowOutsideTargets}});
+        WriteSettings({"0c5e7a0d2b0f4d6e8a1c3b5d7f9e1a2c"});
+        return Boot();
+    }
+};
+
+TEST_F(PlayerChosenTargets, ExactlyTheConfiguredTargetsAreAskedPrimaryFirst) {
+    auto pinger = std::make_shared<ScriptedPinger>(std::vector{kFailsAtOnce, kFailsAtOnce});
+    services::ServiceHub::SetPinger(pinger);
+    StartContextWith(true);
+    RunUntilStarted(*pinger, 3);
+
+    ASSERT_EQ(pinger->started.size(), 3u);
+    const char* expected[] = {kOutsidePrimary, kOutsideFallback, kOutsidePrimary};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("ping " + std::to_string(i));
+        EXPECT_EQ(pinger->started[i].address, expected[i]);
+        EXPECT_TRUE(pinger->started[i].allowOutsideTargets) << "the template's switch is passed";
+    }
+}
+
+// The stand-in pinger with an exchange that sends nothing and records what it was given: the
+// switch alone decides whether an outside target gets that far.
+class OutsideTargetPingThreads : public PlayerChosenTargets,
+                                 public ::testing::WithParamInterface<bool> {
+  protected:
+    std::shared_ptr<services::IcmpPinger> RecordingPinger() {
+        services::IcmpPinger::Options options;
+        options.exchange = [record = asked_](const services::IcmpTarget& target,
+                                             std::chrono::milliseconds,
+                                             const services::IcmpPinger::StopFlag&) {
+            record->Add(target);
+            // The primary goes unanswered, so the fallback is asked as well.
+            return services::EchoResult{target.family == AF_INET6 ? 7 : -1, 0};
+        };
+        return std::make_shared<services::IcmpPinger>(std::move(options));
+    }
+
+    struct AskedTargets {
+        void Add(const services::IcmpTarget& target) {
+            char text[INET6_ADDRSTRLEN] = {};
+            const void* address =
+                target.family == AF_INET6
+                    ? static_cast<const void*>(
+                          &reinterpret_cast<const sockaddr_in6*>(&target.address)->sin6_addr)
+                    : static_cast<const void*>(
+                          &reinterpret_cast<const sockaddr_in*>(&target.address)->sin_addr);
+            ::inet_ntop(target.family, address, text, sizeof text);
+            const std::lock_guard<std::mutex> lock(mutex);
+            texts.emplace_back(text);
+        }
+        std::vector<std::string> Texts() {
+            const std::lock_guard<std::mutex> lock(mutex);
+            return texts;
+        }
+        std::mutex mutex;
+        std::vector<std::string> texts;
+    };
+
+    std::shared_ptr<AskedTargets> asked_ = std::make_shared<AskedTargets>();
+};
+
+TEST_P(OutsideTargetPingThreads, RefusesOutsideTargetsUnlessTheTemplateAllowsThem) {
+    const bool allowed = GetParam();
+    engine::LogCapture log;
+    const auto pinger = RecordingPinger();
+    services::ServiceHub::SetPinger(pinger);
+    const NetworkManager* manager = StartContextWith(allowed).GetManager<NetworkManager>();
+    ASSERT_NE(manager, nullptr);
+    // Each frame begins only once the pings in flight have answered, so no ping is given up on.
+    for (int frame = 0; frame < 10 && manager->MeasuredPings().Count() == 0; ++frame) {
+        WaitUntilNoneRuns(*pinger);
+        Frame(kStep);
+    }
+
+    ASSERT_EQ(manager->MeasuredPings().Count(), 1);
+    if (allowed) {
+        EXPECT_THAT(asked_->Texts(), ElementsAreArray({kOutsidePrimary, kOutsideFallback}));
+        EXPECT_THAT(Contents(manager->ConfirmedPings()), ElementsAreArray({7.0f}));
+        EXPECT_TRUE(manager->IsNetworkConnected());
+        EXPECT_EQ(log.ErrorCount(), 0);
+    } else {
+        EXPECT_THAT(asked_->Texts(), ::testing::IsEmpty()) << "refused before any exchange";
+        EXPECT_FALSE(manager->IsNetworkConnected());
+        ASSERT_EQ(log.ErrorCount(), 2) << "one line per refused target";
+        EXPECT_THAT(log.Errors()[0].text, ::testing::HasSubstr(kOutsidePrimary));
+        EXPECT_THAT(log.Errors()[1].text, ::testing::HasSubstr(kOutsideFallback));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, OutsideTargetPingThreads, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Allowed" : "NotAllowed"; });
+
 // An abandoned ping's thread still runs when its manager goes; it writes into the result it
 // shares with the pinger, never into the manager. Run under ASan and TSan.
 class PingThreadsOfTheManager : public NetworkManagerFixture {
@@ -406,10 +519,6 @@ class PingThreadsOfTheManager : public NetworkManagerFixture {
             opened_ = true;
             opener_.set_value();
         }
-    }
-
-    static void WaitUntilNoneRuns(const services::IcmpPinger& pinger) {
-        testsupport::WaitFor([&pinger] { return pinger.RunningCount() == 0; });
     }
 
     std::promise<void> opener_;
