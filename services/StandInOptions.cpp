@@ -20,25 +20,42 @@ using Problems = std::vector<std::string>;
 // Reads one member of a section into the options, or records why it could not.
 using MemberReader = std::function<void(const Json& value, Problems& problems)>;
 
-MemberReader ReadInt(int& target, std::string name) {
-    return [&target, name = std::move(name)](const Json& value, Problems& problems) {
-        if (!value.is_number_integer() || value.get<long long>() < INT_MIN ||
-            value.get<long long>() > INT_MAX) {
-            problems.push_back(name + " must be a 32-bit integer");
+// Positive numbers are held unsigned and may lie beyond what a signed read can give.
+bool WholeNumberIn(const Json& value, long long lowest, long long highest) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<unsigned long long>();
+        return highest >= 0 && number <= static_cast<unsigned long long>(highest) &&
+               static_cast<long long>(number) >= lowest;
+    }
+    return value.is_number_integer() && value.get<long long>() >= lowest &&
+           value.get<long long>() <= highest;
+}
+
+// A whole number from `lowest` to `highest`; anything else (a fraction, text, a number beyond
+// the range, however large) is refused with the range named.
+template <class Target, class Convert>
+MemberReader ReadWholeNumber(Target& target, std::string name, long long lowest, long long highest,
+                             std::string unit, Convert convert) {
+    return [&target, name = std::move(name), lowest, highest, unit = std::move(unit), convert](
+               const Json& value, Problems& problems) {
+        if (!WholeNumberIn(value, lowest, highest)) {
+            problems.push_back(name + " must be a whole number" + unit + " from " +
+                               std::to_string(lowest) + " to " + std::to_string(highest));
             return;
         }
-        target = value.get<int>();
+        target = convert(value.get<long long>());
     };
 }
 
+MemberReader ReadInt(int& target, std::string name) {
+    return ReadWholeNumber(target, std::move(name), INT_MIN, INT_MAX, "",
+                           [](long long number) { return static_cast<int>(number); });
+}
+
 MemberReader ReadMilliseconds(std::chrono::milliseconds& target, std::string name) {
-    return [&target, name = std::move(name)](const Json& value, Problems& problems) {
-        if (!value.is_number_integer() || value.get<long long>() < 0) {
-            problems.push_back(name + " must be a whole number of milliseconds, 0 or more");
-            return;
-        }
-        target = std::chrono::milliseconds{value.get<long long>()};
-    };
+    return ReadWholeNumber(target, std::move(name), 0, StandInOptions::MaxDelay.count(),
+                           " of milliseconds",
+                           [](long long number) { return std::chrono::milliseconds{number}; });
 }
 
 MemberReader ReadBool(bool& target, std::string name) {

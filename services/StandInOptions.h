@@ -20,9 +20,12 @@ namespace services {
 //   }
 //
 // `dependencyStatus` is a status name (DependencyStatusName); `checkFaults` makes the check
-// end with an error instead of a status.
+// end with an error instead of a status. Delays lie from 0 to `MaxDelay`, so that the time an
+// answer is due never overflows; the codes and the API level are 32-bit integers.
 struct StandInOptions {
     static constexpr std::string_view FileName{"services.json"};
+    // An hour: far beyond any wait a person tries by hand, far below any clock's range.
+    static constexpr std::chrono::milliseconds MaxDelay{3'600'000};
 
     struct AppBackendOptions {
         DependencyStatus dependencyStatus = DependencyStatus::Available;

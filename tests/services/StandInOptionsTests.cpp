@@ -53,6 +53,8 @@ TEST(StandInOptionsFile, AMistakeGivesOneErrorLineAndKeepsWhatWasUnderstood) {
                   "appBackend.dependencyStatus"},
              Case{R"({"osBridge": {"apiLevel": 25, "apiLevle": 3}})", "osBridge.apiLevle"},
              Case{R"({"osBridge": {"apiLevel": 25}, "storeReveiw": {}})", "storeReveiw"},
+             Case{R"({"osBridge": {"apiLevel": 25}, "storeReview": {"delayMs": 0.5}})",
+                  "storeReview.delayMs"},
          }) {
         SCOPED_TRACE(c.text);
         engine::LogCapture capture;
@@ -61,6 +63,43 @@ TEST(StandInOptionsFile, AMistakeGivesOneErrorLineAndKeepsWhatWasUnderstood) {
         EXPECT_TRUE(capture.Contains(c.named));
         EXPECT_EQ(options.osBridge.apiLevel, 25);
         EXPECT_EQ(options.appBackend.dependencyStatus, DependencyStatus::Available);
+    }
+}
+
+// A delay is added to the clock's now: one beyond the bound would overflow it.
+TEST(StandInOptionsFile, DelaysBeyondTheBoundGiveOneErrorLineAndTheDefault) {
+    struct Case {
+        const char* delay;
+        bool accepted;
+    };
+    for (const auto& c : {
+             Case{"0", true},
+             Case{"3600000", true},
+             Case{"3600001", false},
+             Case{"9223372036854", false},
+             Case{"9223372036854775807", false},
+             Case{"18446744073709551615", false},
+             Case{"-1", false},
+             Case{"-9223372036854775808", false},
+         }) {
+        for (const char* member : {"appBackend.checkDelayMs", "storeReview.delayMs"}) {
+            const std::string section(member, std::string_view(member).find('.'));
+            const std::string field(std::string_view(member).substr(section.size() + 1));
+            const std::string text = "{\"" + section + "\": {\"" + field + "\": " + c.delay + "}}";
+            SCOPED_TRACE(text);
+            engine::LogCapture capture;
+            const auto options = StandInOptions::Parse(text, "services.json");
+            const auto delay =
+                section == "appBackend" ? options.appBackend.checkDelay : options.storeReview.delay;
+            if (c.accepted) {
+                EXPECT_EQ(capture.ErrorCount(), 0);
+                EXPECT_EQ(delay.count(), std::stoll(c.delay));
+            } else {
+                EXPECT_EQ(capture.ErrorCount(), 1);
+                EXPECT_TRUE(capture.Contains(std::string(member) + " must be"));
+                EXPECT_EQ(delay, 0ms);
+            }
+        }
     }
 }
 
