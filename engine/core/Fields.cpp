@@ -2,11 +2,27 @@
 
 #include <cstdlib>
 
+#include "engine/core/Redact.h"
+
 namespace engine {
 namespace detail {
 
+namespace {
+thread_local bool secretValues = false;
+}  // namespace
+
+// A secret field stays secret inside whatever it holds (a list, a struct), so the flag is only
+// ever raised by a nested field, never lowered.
+SecretValues::SecretValues(bool secret) : previous_(secretValues) {
+    secretValues = previous_ || secret;
+}
+
+SecretValues::~SecretValues() {
+    secretValues = previous_;
+}
+
 void ThrowFieldType(const Json& json, std::string_view expected) {
-    std::string shown = json.dump();
+    std::string shown = secretValues ? Redact(json.dump()) : json.dump();
     if (shown.size() > 40) {
         shown = shown.substr(0, 37) + "...";
     }

@@ -44,6 +44,13 @@ class WriteContext {
     virtual std::optional<std::int64_t> LocalIdOf(const Object& object) = 0;
 };
 
+// What a field's declaration tells beyond its name and value. A secret field (a key, an id)
+// shows its value in a load error only redacted, as every log line does.
+struct FieldMetadata {
+    bool secret = false;
+};
+inline constexpr FieldMetadata kSecretField{.secret = true};
+
 // Walks a component's editor-set fields. One visitor reads them from JSON, another writes
 // them to JSON; cloning is a write followed by a read with the references remapped.
 class FieldVisitor {
@@ -56,7 +63,7 @@ class FieldVisitor {
     bool IsReading() const { return readSource_ != nullptr; }
 
     template <class T>
-    void operator()(std::string_view name, T& value);
+    void operator()(std::string_view name, T& value, const FieldMetadata& metadata = {});
 
     ReadContext& Reader() const { return *readContext_; }
     WriteContext& Writer() const { return *writeContext_; }
@@ -78,6 +85,17 @@ concept HasFields = requires(T& value, FieldVisitor& visitor) {
 };
 
 namespace detail {
+// While one lives on this thread, the values that errors show are redacted.
+class SecretValues {
+  public:
+    explicit SecretValues(bool secret);
+    ~SecretValues();
+    SecretValues(const SecretValues&) = delete;
+    SecretValues& operator=(const SecretValues&) = delete;
+
+  private:
+    bool previous_;
+};
 [[noreturn]] void ThrowFieldType(const Json& json, std::string_view expected);
 // With no names only a number (or null) is read, and any number is taken as it is.
 long long ReadEnumNumber(const Json& json, std::span<const std::string_view> names,
@@ -100,13 +118,14 @@ void ReadFloats(const Json& json, float (&out)[N], std::string_view what) {
 }  // namespace detail
 
 template <class T>
-void FieldVisitor::operator()(std::string_view name, T& value) {
+void FieldVisitor::operator()(std::string_view name, T& value, const FieldMetadata& metadata) {
     if (readSource_ != nullptr) {
         const auto it = readSource_->find(name);
         if (it == readSource_->end()) {
             return;  // absent fields keep their defaults
         }
         try {
+            const detail::SecretValues shown(metadata.secret);
             FieldCodec<T>::Read(*it, value, *readContext_);
         } catch (const FieldError& error) {
             throw FieldError(std::string(name) + ": " + error.what());

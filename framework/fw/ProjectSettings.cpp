@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Fields.h"
 
 namespace OrvFramework::Fw {
 
@@ -35,34 +36,36 @@ void ProjectSettings::AddManagers(const std::vector<std::string>* guids) {
     }
 }
 
+// Keys and ids (the application's, the SDKs', the ad units', the test devices') are secret: a
+// file that holds one of the wrong kind must not put it into the log.
 void ProjectSettings::Fields(engine::FieldVisitor& v) {
     v("currentSerializeVersion", currentSerializeVersion);
     v("usingGameSystemLoader", usingGameSystemLoader);
     v("applicationName", applicationName);
-    v("bundleId", bundleId);
+    v("bundleId", bundleId, engine::kSecretField);
     v("splashScene", splashScene);
     v("startupScene", startupScene);
     v("enabledLog", enabledLog);
     v("logIntervalSeconds", logIntervalSeconds);
-    v("appId", appId);
-    v("appsFlyerSdkKey", appsFlyerSdkKey);
+    v("appId", appId, engine::kSecretField);
+    v("appsFlyerSdkKey", appsFlyerSdkKey, engine::kSecretField);
     v("appsFlyerDebug", appsFlyerDebug);
-    v("maxSdkKey", maxSdkKey);
+    v("maxSdkKey", maxSdkKey, engine::kSecretField);
     v("maxSdkVerboseLogging", maxSdkVerboseLogging);
     v("maxSdkRetryLimit", maxSdkRetryLimit);
     v("maxSdkFatalErrorLimit", maxSdkFatalErrorLimit);
-    v("maxSdkBannerAdUnitIdAndroid", maxSdkBannerAdUnitIdAndroid);
-    v("maxSdkMRecAdUnitIdAndroid", maxSdkMRecAdUnitIdAndroid);
-    v("maxSdkInterstitialAdUnitIdAndroid", maxSdkInterstitialAdUnitIdAndroid);
-    v("maxSdkRewardAdUnitIdAndroid", maxSdkRewardAdUnitIdAndroid);
-    v("maxSdkAppOpenAdUnitIdAndroid", maxSdkAppOpenAdUnitIdAndroid);
-    v("maxSdkBannerAdUnitIdIOS", maxSdkBannerAdUnitIdIOS);
-    v("maxSdkMRecAdUnitIdIOS", maxSdkMRecAdUnitIdIOS);
-    v("maxSdkInterstitialAdUnitIdIOS", maxSdkInterstitialAdUnitIdIOS);
-    v("maxSdkRewardAdUnitIdIOS", maxSdkRewardAdUnitIdIOS);
-    v("maxSdkAppOpenAdUnitIdIOS", maxSdkAppOpenAdUnitIdIOS);
+    v("maxSdkBannerAdUnitIdAndroid", maxSdkBannerAdUnitIdAndroid, engine::kSecretField);
+    v("maxSdkMRecAdUnitIdAndroid", maxSdkMRecAdUnitIdAndroid, engine::kSecretField);
+    v("maxSdkInterstitialAdUnitIdAndroid", maxSdkInterstitialAdUnitIdAndroid, engine::kSecretField);
+    v("maxSdkRewardAdUnitIdAndroid", maxSdkRewardAdUnitIdAndroid, engine::kSecretField);
+    v("maxSdkAppOpenAdUnitIdAndroid", maxSdkAppOpenAdUnitIdAndroid, engine::kSecretField);
+    v("maxSdkBannerAdUnitIdIOS", maxSdkBannerAdUnitIdIOS, engine::kSecretField);
+    v("maxSdkMRecAdUnitIdIOS", maxSdkMRecAdUnitIdIOS, engine::kSecretField);
+    v("maxSdkInterstitialAdUnitIdIOS", maxSdkInterstitialAdUnitIdIOS, engine::kSecretField);
+    v("maxSdkRewardAdUnitIdIOS", maxSdkRewardAdUnitIdIOS, engine::kSecretField);
+    v("maxSdkAppOpenAdUnitIdIOS", maxSdkAppOpenAdUnitIdIOS, engine::kSecretField);
     v("isDebugConsentGeographyEEA", isDebugConsentGeographyEEA);
-    v("ConsentTestDeviceHash", ConsentTestDeviceHash);
+    v("ConsentTestDeviceHash", ConsentTestDeviceHash, engine::kSecretField);
     v("managerSettings", managerSettings);
     v("editorStartupScene", editorStartupScene);
 }

@@ -8,7 +8,7 @@
 #include "engine/async/MainThreadCompletion.h"
 #include "engine/async/SuppressCancellation.h"
 #include "engine/core/Log.h"
-#include "services/Redact.h"
+#include "engine/core/Redact.h"
 #include "services/ServiceHub.h"
 
 namespace OrvFramework::Fw {
@@ -135,7 +135,7 @@ engine::Task<> FirebaseApp::ReportInstallationId() {
 void FirebaseApp::LogInstallationId(const std::optional<std::string>& id) {
     std::string line(kInstallationIdPrefix);
     if (id.has_value()) {
-        line += services::Redact(*id);
+        line += engine::Redact(*id);
     }
     engine::Log::Plain(line, kTypeName);
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "services/Redact.h"
+#include "engine/core/Redact.h"
 
 namespace services {
 namespace {
@@ -23,8 +23,8 @@ void LocalAttribution::Initialize(std::string_view sdkKey, std::string_view appI
     sdkKey_ = sdkKey;
     appId_ = appId;
     initialized_ = true;
-    engine::Log::Plain("attribution initialised with key " + Redact(sdkKey_) + " for app " +
-                           Redact(appId_) + (debug_ ? ", debug mode on" : ""),
+    engine::Log::Plain("attribution initialised with key " + engine::Redact(sdkKey_) + " for app " +
+                           engine::Redact(appId_) + (debug_ ? ", debug mode on" : ""),
                        kLogContext);
 }
 

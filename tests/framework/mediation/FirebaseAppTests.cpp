@@ -11,8 +11,8 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redact.h"
 #include "framework/mediation/MediationFixture.h"
-#include "services/Redact.h"
 #include "services/standins/InstallationIdFile.h"
 #include "support/Patience.h"
 
@@ -209,7 +209,7 @@ TEST_F(FirebaseAppStartUp, TheInstallationIdIsLoggedOnlyRedacted) {
     bool logged = false;
     for (const auto& line : capture.Lines()) {
         EXPECT_EQ(line.text.find(*id), std::string::npos) << "the id appears in the clear";
-        logged = logged || line.text == prefix + services::Redact(*id);
+        logged = logged || line.text == prefix + engine::Redact(*id);
     }
     EXPECT_TRUE(logged);
 }

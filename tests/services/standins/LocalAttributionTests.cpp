@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "services/Redact.h"
+#include "engine/core/Redact.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST(AttributionStandIn, NeverLogsTheKeyOrTheAppIdInTheClear) {
     EXPECT_TRUE(attribution.IsStarted());
     EXPECT_FALSE(capture.Contains("dummy-sdk-key-1234567890"));
     EXPECT_FALSE(capture.Contains("com.orv.tidyup"));
-    EXPECT_TRUE(capture.Contains(services::Redact("dummy-sdk-key-1234567890")));
+    EXPECT_TRUE(capture.Contains(engine::Redact("dummy-sdk-key-1234567890")));
     EXPECT_EQ(capture.ErrorCount(), 0);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace services {
+namespace engine {
 
 // The form in which a key or an identifier may appear in a log line: never the value itself,
 // only its length and a short fingerprint, so that a person can tell two values apart (and see
@@ -11,4 +11,4 @@ namespace services {
 // Example: "<redacted: 24 chars, #5c1a09f3>".
 std::string Redact(std::string_view secret);
 
-}  // namespace services
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "services/Redact.h"
+#include "engine/core/Redact.h"
 
 #include <fmt/format.h>
 
 #include <cstdint>
 
-namespace services {
+namespace engine {
 namespace {
 
 // FNV-1a: enough to tell values apart in a log, and too short to recover them.
@@ -26,4 +26,4 @@ std::string Redact(std::string_view secret) {
     return fmt::format("<redacted: {} chars, #{:08x}>", secret.size(), Fingerprint(secret));
 }
 
-}  // namespace services
+}  // namespace engine
