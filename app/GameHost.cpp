@@ -43,7 +43,6 @@ bool FrameLimitReached(const LaunchOptions& options, std::int64_t framesRun) {
 }
 
 void RunFrames(const LaunchOptions& options, Host& host, engine::Runtime& runtime) {
-    StopSignals stopSignals;
     FramePacer pacer(options.dt);
     std::optional<StageBotHook> bot;
     if (options.autoplay) {
@@ -51,7 +50,7 @@ void RunFrames(const LaunchOptions& options, Host& host, engine::Runtime& runtim
     }
     runtime.SetRenderer(host.FrameRenderer());
     std::int64_t framesRun = 0;
-    while (!stopSignals.Requested() && host.PumpEvents()) {
+    while (!StopSignals::Requested() && host.PumpEvents()) {
         runtime.Tick(pacer.NextStep());
         host.Present();
         ++framesRun;

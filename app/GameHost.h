@@ -6,7 +6,8 @@
 namespace app {
 
 // Runs the game as the options ask and gives the process's exit code: 0 after a run that ended
-// by frame count or by SIGINT/SIGTERM, 1 when the game could not start.
+// by frame count or by SIGINT/SIGTERM (caught while a StopSignals lives), 1 when the game could
+// not start.
 int RunGame(const LaunchOptions& options);
 
 // The same, with the given surroundings.

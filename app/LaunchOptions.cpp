@@ -11,6 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/EscapedText.h"
+
 #ifndef ORV_DEFAULT_ASSETS_DIR
 #define ORV_DEFAULT_ASSETS_DIR "assets"
 #endif
@@ -30,8 +32,9 @@ LaunchExit UsageError(const std::string& what) {
     return LaunchExit{kUsageExitCode, std::string(kProgram) + ": " + what};
 }
 
+// An echoed value keeps the message on one line, whatever bytes it holds.
 std::string Quoted(const std::string& value) {
-    return "'" + value + "'";
+    return "'" + EscapeControlCharacters(value) + "'";
 }
 
 template <typename Int>
@@ -142,13 +145,13 @@ std::string DescribeUnexpected(const std::string& arg) {
     return "unexpected argument " + Quoted(arg) + " (see --help)";
 }
 
-// CLI11's own messages can span lines; the caller prints one.
+// CLI11's own messages can span lines and echo values; the caller prints one line.
 std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     while (!text.empty() && text.back() == ' ') {
         text.pop_back();
     }
-    return text;
+    return EscapeControlCharacters(text);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/StopSignals.h"
 
+#include <pthread.h>
+
 #include <atomic>
 
 namespace app {
@@ -27,6 +29,11 @@ StopSignals::StopSignals() {
     const struct sigaction action = StopAction();
     sigaction(SIGINT, &action, &previousInterrupt_);
     sigaction(SIGTERM, &action, &previousTerminate_);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
 }
 
 StopSignals::~StopSignals() {
@@ -34,7 +41,7 @@ StopSignals::~StopSignals() {
     sigaction(SIGTERM, &previousTerminate_, nullptr);
 }
 
-bool StopSignals::Requested() const {
+bool StopSignals::Requested() {
     return g_stopRequested.load();
 }
 

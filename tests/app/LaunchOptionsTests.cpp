@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -112,6 +113,15 @@ TEST(LaunchOptionsRejectBadArguments, WithOneLineAndUsageCode) {
         {{"--data-dir", ""}, "--data-dir: the folder name is empty"},
         {{"--assets="}, "--assets"},
         {{"--frames", "1", "--frames", "2"}, "--frames"},
+        // Echoed values keep the message on one line and out of the terminal's control.
+        {{"--frames", "1\n2"}, "--frames: '1\\n2' is not a whole number"},
+        {{"--seed", "\x01"}, "--seed: '\\x01' is not a whole number"},
+        {{"--dt", "0.5\x7f"}, "--dt: '0.5\\x7f' is not a number of seconds"},
+        {{"--window", "720x\t1280"}, "--window: '720x\\t1280' is not a size"},
+        {{"--vsync\r\n"}, "unknown option '--vsync\\r\\n'"},
+        {{"stage\xc2\x85"}, "unexpected argument 'stage\\u0085'"},
+        {{"--headless=\x1b[2J"}, "--headless"},
+        {{"--frames", "caf\xc3\xa9 C:\\x"}, "--frames: 'caf\xc3\xa9 C:\\x' is not a whole number"},
     };
     for (const RejectedCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -121,7 +131,9 @@ TEST(LaunchOptionsRejectBadArguments, WithOneLineAndUsageCode) {
         EXPECT_EQ(failure->exitCode, 2);
         EXPECT_EQ(failure->message.rfind("orv-game: ", 0), 0u) << failure->message;
         EXPECT_NE(failure->message.find(c.messageFragment), std::string::npos) << failure->message;
-        EXPECT_EQ(failure->message.find('\n'), std::string::npos) << failure->message;
+        const bool control = std::any_of(failure->message.begin(), failure->message.end(),
+                                         [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+        EXPECT_FALSE(control) << failure->message;
     }
 }
 
