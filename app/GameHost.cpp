@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
-#include <system_error>
 
 #include "app/Boot.h"
+#include "app/DataFolderLock.h"
 #include "app/FramePacer.h"
 #include "app/HeadlessHost.h"
 #include "app/StageBotHook.h"
@@ -26,16 +26,6 @@ engine::RuntimeConfig MakeRuntimeConfig(const LaunchOptions& options, const Host
     config.seed = options.seed;
     config.headless = host.Headless();
     return config;
-}
-
-// The preference file and the services' logs go here; a run without it still plays.
-void EnsureDataDir(const std::filesystem::path& dataDir) {
-    std::error_code error;
-    std::filesystem::create_directories(dataDir, error);
-    if (error) {
-        engine::Log::Error("cannot create the data folder " + dataDir.string() + ": " +
-                           error.message());
-    }
 }
 
 bool FrameLimitReached(const LaunchOptions& options, std::int64_t framesRun) {
@@ -75,7 +65,6 @@ void PrintReport(const engine::Runtime& runtime) {
 }  // namespace
 
 int RunGame(const LaunchOptions& options, Host& host) {
-    EnsureDataDir(options.dataDir);
     engine::Runtime runtime(MakeRuntimeConfig(options, host));
     PrepareRun(options);
     AddReportSections(runtime);
@@ -93,6 +82,16 @@ int RunGame(const LaunchOptions& options, Host& host) {
 }
 
 int RunGame(const LaunchOptions& options) {
+    // The preference file and the services' logs go to the data folder; a run that cannot make
+    // it still plays, and a run that finds it in use stops before touching anything.
+    const DataFolderLock dataFolder(options.dataDir);
+    if (dataFolder.Result() == DataFolderLock::State::InUse) {
+        std::cerr << "orv-game: " << dataFolder.Problem() << "; give another --data-dir\n";
+        return 1;
+    }
+    if (dataFolder.Result() == DataFolderLock::State::Unavailable) {
+        engine::Log::Error(dataFolder.Problem());
+    }
     if (!options.headless && DisplayAvailable()) {
         std::string error;
         if (auto window = WindowHost::Open(options, error)) {

@@ -1,8 +1,5 @@
 #include "framework/qel/FilePrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 #include "framework/qel/FilePrefsFormat.h"
 
@@ -113,22 +111,8 @@ void ReportUnreadable(const fs::path& file, const std::string& reason) {
     }
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Temporary file, flushed to disk, renamed over the old file: the file on disk is always a
-// whole one, the old or the new.
+// The file on disk is always a whole one, the old or the new, and another run writing the same
+// folder never takes this write's temporary file.
 bool ReplaceFile(const fs::path& file, std::string_view bytes, std::string& error) {
     if (!file.parent_path().empty()) {
         std::error_code folderError;
@@ -138,29 +122,7 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes, std::string& erro
             return false;
         }
     }
-    fs::path temporary = file;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = ErrnoText();
-        return false;
-    }
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!written) {
-        error = ErrnoText();
-    }
-    const bool closed = ::close(fd) == 0;
-    if (written && !closed) {
-        error = ErrnoText();
-    }
-    const bool renamed = written && closed && ::rename(temporary.c_str(), file.c_str()) == 0;
-    if (written && closed && !renamed) {
-        error = ErrnoText();
-    }
-    if (!renamed) {
-        ::unlink(temporary.c_str());
-    }
-    return renamed;
+    return engine::ReplaceFileDurably(file, bytes, error);
 }
 
 void WriteStore(Store& store) {

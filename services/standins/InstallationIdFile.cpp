@@ -1,9 +1,7 @@
 #include "services/standins/InstallationIdFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 
 namespace services {
@@ -34,30 +33,6 @@ std::optional<std::string> ReadId(const std::filesystem::path& file) {
     std::string line;
     std::getline(in, line);
     return line;
-}
-
-// A name no other thread or process of this folder uses at the same time.
-std::filesystem::path TemporaryName(const std::filesystem::path& file) {
-    static std::atomic<unsigned> counter{0};
-    return file.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1));
-}
-
-bool WriteFileSynced(const std::filesystem::path& file, const std::string& text,
-                     std::string& error) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool written =
-        ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-        ::fsync(fd) == 0;
-    if (!written) {
-        error = std::strerror(errno);
-    }
-    ::close(fd);
-    return written;
 }
 
 enum class Placed { New, AlreadyThere, Failed };
@@ -115,11 +90,14 @@ std::optional<std::string> InstallationIdFile::LoadOrCreate(
         std::filesystem::create_directories(dataDirectory, folderError);
     }
     const std::string id = MakeId();
-    const auto temporary = TemporaryName(file);
     std::string error = folderError ? folderError.message() : "";
+    std::optional<std::filesystem::path> temporary;
+    if (!folderError) {
+        temporary = engine::WriteTemporaryBeside(file, id + "\n", error);
+    }
     std::optional<std::string> result;
-    if (!folderError && WriteFileSynced(temporary, id + "\n", error)) {
-        switch (PlaceIfAbsent(temporary, file, error)) {
+    if (temporary) {
+        switch (PlaceIfAbsent(*temporary, file, error)) {
             case Placed::New:
                 result = id;
                 break;
@@ -131,7 +109,7 @@ std::optional<std::string> InstallationIdFile::LoadOrCreate(
                 engine::Log::Error(
                     file.string() + " did not hold an installation id; made a new one",
                     kLogContext);
-                std::filesystem::rename(temporary, file, folderError);
+                std::filesystem::rename(*temporary, file, folderError);
                 if (!folderError) {
                     result = id;
                 }
@@ -141,8 +119,10 @@ std::optional<std::string> InstallationIdFile::LoadOrCreate(
                 break;
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+    if (temporary) {
+        std::error_code ignored;
+        std::filesystem::remove(*temporary, ignored);
+    }
     if (!result) {
         engine::Log::Error(
             "could not keep an installation id in " + dataDirectory.string() + ": " + error,

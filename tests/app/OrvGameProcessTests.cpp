@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolderLock.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -64,6 +65,26 @@ Finished RunOrvGame(const std::filesystem::path& dataDir, bool terminatedFirst) 
     ::waitpid(child, &status, 0);
     finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return finished;
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(OrvGameProcess, AnotherRunOnTheSameDataFolderStopsBeforeTouchingIt) {
+    testsupport::TempFolder data;
+    const app::DataFolderLock firstRun(data.Path());
+    ASSERT_EQ(firstRun.Result(), app::DataFolderLock::State::Held);
+
+    const Finished second = RunOrvGame(data.Path(), false);
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    EXPECT_NE(second.output.find("in use by another run"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find('\n'), second.output.size() - 1) << second.output;
+    EXPECT_EQ(NamesIn(data.Path()), std::vector<std::string>{"orv-game.lock"});
 }
 
 TEST(OrvGameProcess, AStopSignalAtStartUpEndsTheRunCleanly) {

@@ -194,6 +194,19 @@ TEST_F(FilePrefsStore, WritesLeaveOnlyTheFileBehind) {
     EXPECT_EQ(names, std::vector<std::string>{"savedata.dat"});
 }
 
+// Another run on the same folder may be half-way through its own write: its temporary file
+// is neither truncated nor taken, and this write still lands.
+TEST_F(FilePrefsStore, AnotherWritersTemporaryFileIsLeftAlone) {
+    const auto othersTemporary = Aside(".tmp");
+    WriteFile(othersTemporary, "another run's bytes");
+    engine::LogCapture capture;
+    FilePrefs::SetInt("stage", 5);
+    EXPECT_EQ(capture.ErrorCount(), 0);
+    EXPECT_EQ(ReadFile(othersTemporary), "another run's bytes");
+    Restart();
+    EXPECT_EQ(FilePrefs::GetInt("stage"), 5);
+}
+
 TEST_F(FilePrefsStore, SaveWritesTheCurrentValuesAtOnce) {
     FilePrefs::SetInt("stage", 6);
     std::filesystem::remove(File());
