@@ -7,7 +7,9 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFile.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -23,18 +25,43 @@ struct Index {
     std::map<std::string, fs::path, std::less<>> templatePaths;
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
     std::map<std::string, std::unique_ptr<ScriptableAsset>, std::less<>> resourceAssets;
-    std::map<std::string, BuiltObjects, std::less<>> templateObjects;
+    // The templates' own root objects, owned through the lifecycle rather than by the index,
+    // so that a destroyed one is freed once and then rebuilt on the next request.
+    std::map<std::string, Ref<SceneObject>, std::less<>> templateObjects;
 };
 
 // Resource files hold references only to templates and assets, never to objects.
 class NoObjectsContext final : public ReadContext {
-public:
+  public:
     Object* ResolveLocal(std::int64_t) override { return nullptr; }
 };
 
 Index& TheIndex() {
     static Index index;
     return index;
+}
+
+// A template object that is gone or on its way out is never handed out again.
+SceneObject* LiveTemplateObject(const Ref<SceneObject>& root) {
+    SceneObject* object = root.Get();
+    return object != nullptr && !object->IsDestroying() ? object : nullptr;
+}
+
+// Frees the template objects still alive; one already queued for destruction goes at the end of
+// its frame.
+void FreeTemplateObjects(Index& index) {
+    for (const auto& [guid, root] : index.templateObjects) {
+        if (SceneObject* object = LiveTemplateObject(root)) {
+            Lifecycle::DestroyNow(*object);
+        }
+    }
+    index.templateObjects.clear();
+}
+
+// Replaces the whole index, freeing what the old one owned.
+void ResetIndex(Index& index) {
+    FreeTemplateObjects(index);
+    index = Index{};
 }
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
@@ -63,7 +90,7 @@ std::string RelativeName(const fs::path& path) {
 
 bool AssetDatabase::SetRoot(const fs::path& root) {
     Index& index = TheIndex();
-    index = Index{};
+    ResetIndex(index);
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {
         Log::Error("assets folder not found: " + root.string());
@@ -224,7 +251,10 @@ SceneObject* AssetDatabase::LoadTemplateObject(std::string_view guid) {
     Index& index = TheIndex();
     if (const auto cached = index.templateObjects.find(guid);
         cached != index.templateObjects.end()) {
-        return cached->second.roots.front();
+        if (SceneObject* live = LiveTemplateObject(cached->second)) {
+            return live;
+        }
+        index.templateObjects.erase(cached);
     }
     const auto source = FindTemplate(guid);
     if (source == nullptr) {
@@ -237,13 +267,17 @@ SceneObject* AssetDatabase::LoadTemplateObject(std::string_view guid) {
         return nullptr;
     }
     SceneObject* root = built.roots.front();
-    index.templateObjects.emplace(std::string(guid), std::move(built));
+    // Every built object lies in the root's tree, which the lifecycle frees as one.
+    for (auto& object : built.objects) {
+        static_cast<void>(object.release());
+    }
+    index.templateObjects.emplace(std::string(guid), Ref<SceneObject>(root));
     return root;
 }
 
 bool AssetDatabase::IsTemplateObject(const SceneObject& object) {
-    for (const auto& [guid, built] : TheIndex().templateObjects) {
-        if (built.roots.front() == &object) {
+    for (const auto& [guid, root] : TheIndex().templateObjects) {
+        if (root.Get() == &object) {
             return true;
         }
     }
@@ -321,6 +355,8 @@ void AssetDatabase::DestroyResourceAsset(std::string_view path) {
     }
 }
 
-void AssetDatabase::Reset() { TheIndex() = Index{}; }
+void AssetDatabase::Reset() {
+    ResetIndex(TheIndex());
+}
 
 }  // namespace engine

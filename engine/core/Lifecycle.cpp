@@ -135,16 +135,21 @@ void Lifecycle::Refresh(SceneObject& object) {
 
 void Lifecycle::RunFirstFrames() {
     LifecycleState& state = State();
-    state.firstFrameWork.swap(state.firstFramePending);
-    for (const Ref<Component>& ref : state.firstFrameWork) {
-        Component* component = ref.Get();
-        if (component == nullptr || !component->live_ || component->started_) {
-            continue;
+    // What a first-frame hook brings to life (a stage built from one, say) gets its own first
+    // frame in this same pass, so that no update, camera choice or drawing of this frame sees it
+    // unstarted.
+    while (!state.firstFramePending.empty()) {
+        state.firstFrameWork.swap(state.firstFramePending);
+        for (const Ref<Component>& ref : state.firstFrameWork) {
+            Component* component = ref.Get();
+            if (component == nullptr || !component->live_ || component->started_) {
+                continue;
+            }
+            component->started_ = true;
+            Guarded(*component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
         }
-        component->started_ = true;
-        Guarded(*component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
+        state.firstFrameWork.clear();
     }
-    state.firstFrameWork.clear();
 }
 
 namespace {

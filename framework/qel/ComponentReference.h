@@ -7,7 +7,9 @@
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/TemplateRef.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "framework/qel/ComponentOperation.h"
 
 namespace OrvFramework::Qel {
 
@@ -31,64 +33,66 @@ class AssetReference {
 template <class TComponent>
 class ComponentReference : public AssetReference {
   public:
+    using Operation = ComponentOperation<TComponent>;
+
     ComponentReference() = default;
     explicit ComponentReference(std::string guid) : AssetReference(std::move(guid)) {}
 
     // An instance under parent; worldPositionStays keeps the template's placement as a world one.
-    engine::AsyncOperation<TComponent*> InstantiateAsync(engine::Transform* parent,
-                                                         bool worldPositionStays) const {
-        return ResolveComponent(
+    Operation InstantiateAsync(engine::Transform* parent, bool worldPositionStays) const {
+        return Instantiated(
             engine::AssetDatabase::InstantiateAsync(AssetGUID(), parent, worldPositionStays));
     }
-    engine::AsyncOperation<TComponent*> InstantiateAsync(engine::Vector3 position,
-                                                         engine::Quaternion rotation,
-                                                         engine::Transform* parent) const {
-        return ResolveComponent(
+    Operation InstantiateAsync(engine::Vector3 position, engine::Quaternion rotation,
+                               engine::Transform* parent) const {
+        return Instantiated(
             engine::AssetDatabase::InstantiateAsync(AssetGUID(), position, rotation, parent));
     }
     // The template's own root object, never brought to life.
-    engine::AsyncOperation<TComponent*> LoadAssetAsync() const {
+    Operation LoadAssetAsync() const {
         engine::SceneObject* root = engine::AssetDatabase::LoadTemplateObject(AssetGUID());
         if (root == nullptr) {
-            return engine::AsyncOperation<TComponent*>::Failed("no template with GUID " +
-                                                               AssetGUID());
+            return Operation::Loaded(
+                Operation::Base::Failed("no template with GUID " + AssetGUID()));
         }
-        return engine::AsyncOperation<TComponent*>::Completed(root->GetComponent<TComponent>());
+        return Operation::Loaded(Operation::Base::Completed(root->GetComponent<TComponent>()));
     }
 
-    // Releases the instance that an InstantiateAsync operation gave, if it still exists.
-    static void ReleaseInstance(engine::AsyncOperation<TComponent*>& operation) {
-        if (!operation.IsDone()) {
+    // Releases the instance that an InstantiateAsync operation made, if it still exists. Any
+    // other operation is refused: releasing a loaded template would destroy the database's
+    // shared copy of it.
+    void ReleaseInstance(Operation& operation) const {
+        if (!operation.MadeInstance()) {
+            engine::Log::Error("ComponentReference.ReleaseInstance: the operation for template " +
+                               AssetGUID() +
+                               " did not come from InstantiateAsync, so nothing is released");
             return;
         }
-        try {
-            if (TComponent* component = operation.WaitForCompletion()) {
-                engine::AssetDatabase::ReleaseInstance(&component->Owner());
-            }
-        } catch (const engine::AssetError&) {
-            // A failed operation has no instance to release.
+        if (TComponent* component = operation.Instance()) {
+            engine::AssetDatabase::ReleaseInstance(&component->Owner());
         }
+        operation.ForgetInstance();
     }
 
-    // True for a template root object that carries a TComponent and still exists.
+    // True for a template root object that carries a TComponent and is not being destroyed.
     static bool ValidateAsset(const engine::Object* object) {
         const auto* root = dynamic_cast<const engine::SceneObject*>(object);
         return root != nullptr && engine::AssetDatabase::IsTemplateObject(*root) &&
-               root->GetComponent<TComponent>() != nullptr;
+               !root->IsDestroying() && root->GetComponent<TComponent>() != nullptr;
     }
     static bool ValidateAsset(const std::string& /*path*/) { return false; }
 
   private:
-    static engine::AsyncOperation<TComponent*> ResolveComponent(
-        engine::AsyncOperation<engine::SceneObject*> operation) {
+    static Operation Instantiated(engine::AsyncOperation<engine::SceneObject*> operation) {
         engine::SceneObject* instance = nullptr;
         try {
             instance = operation.WaitForCompletion();
         } catch (const engine::AssetError& error) {
-            return engine::AsyncOperation<TComponent*>::Failed(error.what());
+            return Operation::Instantiated(Operation::Base::Failed(error.what()), nullptr);
         }
-        return engine::AsyncOperation<TComponent*>::Completed(
-            instance != nullptr ? instance->GetComponent<TComponent>() : nullptr);
+        TComponent* component =
+            instance != nullptr ? instance->GetComponent<TComponent>() : nullptr;
+        return Operation::Instantiated(Operation::Base::Completed(component), component);
     }
 };
 

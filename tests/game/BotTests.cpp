@@ -2,6 +2,7 @@
 // --autoplay does: it clears a stage, the stored stage number advances, its replay builds the next
 // stage, and it clears that one too.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include "app/Boot.h"
 #include "app/LaunchOptions.h"
 #include "app/StageBotHook.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "framework/FrameworkReset.h"
 #include "framework/fw/Context.h"
+#include "framework/fw/SceneManager.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/PlayerController.h"
 #include "game/StageBot.h"
@@ -28,6 +32,9 @@
 #include "support/TempFolder.h"
 
 namespace {
+
+using ::testing::Each;
+using ::testing::Eq;
 
 constexpr float kStep = 0.02f;
 // Frames of kStep: the start-up and the loads are quick, a stage takes well under a minute.
@@ -125,6 +132,47 @@ class StageBotRun : public ::testing::Test {
         return "no player with a bot in " + scene->Name();
     }
 
+    // The virtual camera that the play scene's brain chose for the frame just drawn ("" when
+    // the active scene is not the play scene or no camera was chosen).
+    static std::string DrawnCamera() {
+        engine::Scene* scene = engine::SceneSystem::ActiveScene();
+        if (scene == nullptr || scene->Name() != "Game") {
+            return "";
+        }
+        for (engine::SceneObject* root : scene->RootObjects()) {
+            if (const auto* brain = root->GetComponent<engine::CameraBrain>()) {
+                const engine::VirtualCamera* chosen = brain->ActiveVirtualCamera();
+                return chosen != nullptr ? chosen->Owner().Name() : "";
+            }
+        }
+        return "";
+    }
+
+    // Runs frames until a play scene other than `previous` is active with the named stage built
+    // in it, and two frames more; gives the camera drawn in each frame of that play scene.
+    std::vector<std::string> CamerasOfStageLoad(const std::string& stage,
+                                                const engine::Ref<engine::Scene>& previous) {
+        std::vector<std::string> drawn;
+        const auto fresh = [&previous] {
+            const engine::Scene* active = engine::SceneSystem::ActiveScene();
+            return active != nullptr && active != previous.Get();
+        };
+        int after = -1;
+        for (int i = 0; i < kStartFrames && after < 2; ++i) {
+            Frame();
+            const std::string camera = DrawnCamera();
+            if (!fresh() || (camera.empty() && drawn.empty())) {
+                continue;  // the play scene has not been drawn yet
+            }
+            drawn.push_back(camera);
+            if (after >= 0 || StageBuilt(stage)) {
+                ++after;
+            }
+        }
+        EXPECT_EQ(after, 2) << "the stage " << stage << " was not built";
+        return drawn;
+    }
+
     // Plays the stage now built until the stored number moves past `stageId`; false on time-out.
     bool ClearStage(int stageId) {
         const double start = engine::Time::GameTime();
@@ -156,6 +204,22 @@ TEST_F(StageBotRun, ClearsTwoStagesInARowThroughTheReplay) {
 
     // Stage 2 starts again at the first template.
     EXPECT_TRUE(RunUntil([] { return StageBuilt("Stage_01_Beach"); }, kStartFrames));
+    EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
+}
+
+TEST_F(StageBotRun, EveryStageLoadShowsThePlayerCameraFromItsFirstDrawnFrame) {
+    engine::LogCapture log;
+    ASSERT_TRUE(runtime_->Start("GameSystem"));
+    // The stage's area camera outranks the player's; its area turns it off when the stage starts,
+    // which must happen before the first frame of the stage is drawn.
+    EXPECT_THAT(CamerasOfStageLoad("Stage_01_Beach", nullptr), Each(Eq("PlayerCamera")));
+
+    const engine::Ref<engine::Scene> played(engine::SceneSystem::ActiveScene());
+    auto* scenes =
+        OrvFramework::Fw::Context::Current()->GetManager<OrvFramework::Fw::SceneManager>();
+    ASSERT_NE(scenes, nullptr);
+    scenes->ReloadScene("Game").Forget("reload");
+    EXPECT_THAT(CamerasOfStageLoad("Stage_01_Beach", played), Each(Eq("PlayerCamera")));
     EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
 }
 

@@ -26,7 +26,9 @@ class Recorder : public engine::Behaviour {
   public:
     explicit Recorder(std::string label = "r") : label_(std::move(label)) {}
     std::function<void(Recorder&)> onCreate;
+    std::function<void(Recorder&)> onFirstFrame;
     std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onLateUpdate;
 
   protected:
     void OnCreate() override {
@@ -36,14 +38,24 @@ class Recorder : public engine::Behaviour {
         }
     }
     void OnEnable() override { Note("enable"); }
-    void OnFirstFrame() override { Note("first"); }
+    void OnFirstFrame() override {
+        Note("first");
+        if (onFirstFrame) {
+            onFirstFrame(*this);
+        }
+    }
     void OnUpdate() override {
         Note("update");
         if (onUpdate) {
             onUpdate(*this);
         }
     }
-    void OnLateUpdate() override { Note("late"); }
+    void OnLateUpdate() override {
+        Note("late");
+        if (onLateUpdate) {
+            onLateUpdate(*this);
+        }
+    }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
 
@@ -86,6 +98,38 @@ TEST_F(LifecycleOrder, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
     Frame();
     EXPECT_THAT(g_calls, ElementsAre("a.create", "a.enable", "a.first", "a.update", "b.create",
                                      "b.enable", "a.late"));
+    g_calls.clear();
+    Frame();
+    EXPECT_THAT(g_calls, ElementsAre("b.first", "a.update", "b.update", "a.late", "b.late"));
+}
+
+TEST_F(LifecycleOrder, ObjectsCreatedByFirstFrameHooksStartInTheSamePassBeforeAnyUpdate) {
+    // A chain: a's first frame makes b, whose first frame makes c.
+    Recorder& a = Create("a").AddComponent<Recorder>("a");
+    a.onFirstFrame = [this](Recorder&) {
+        Recorder& b = Create("b").AddComponent<Recorder>("b");
+        b.onFirstFrame = [this](Recorder&) { Create("c").AddComponent<Recorder>("c"); };
+    };
+    g_calls.clear();
+    Frame();
+    EXPECT_THAT(g_calls, ElementsAre("a.first", "b.create", "b.enable", "b.first", "c.create",
+                                     "c.enable", "c.first", "a.update", "b.update", "c.update",
+                                     "a.late", "b.late", "c.late"));
+}
+
+TEST_F(LifecycleOrder, ObjectCreatedDuringLateUpdateStartsBeforeTheNextFramesUpdate) {
+    Recorder& spawner = Create("a").AddComponent<Recorder>("a");
+    Frame();
+    bool spawned = false;
+    spawner.onLateUpdate = [&](Recorder&) {
+        if (!spawned) {
+            spawned = true;
+            Create("b").AddComponent<Recorder>("b");
+        }
+    };
+    g_calls.clear();
+    Frame();
+    EXPECT_THAT(g_calls, ElementsAre("a.update", "a.late", "b.create", "b.enable"));
     g_calls.clear();
     Frame();
     EXPECT_THAT(g_calls, ElementsAre("b.first", "a.update", "b.update", "a.late", "b.late"));
