@@ -138,7 +138,16 @@ void Lifecycle::RunFirstFrames() {
     // What a first-frame hook brings to life (a stage built from one, say) gets its own first
     // frame in this same pass, so that no update, camera choice or drawing of this frame sees it
     // unstarted.
-    while (!state.firstFramePending.empty()) {
+    // A hook that brings a new component to life at every first frame would otherwise hold the
+    // frame forever; past this many rounds the rest waits for the next frame's pass.
+    constexpr int kMaxRounds = 64;
+    for (int round = 0; !state.firstFramePending.empty(); ++round) {
+        if (round == kMaxRounds) {
+            Log::Error("first-frame hooks brought components to life " +
+                       std::to_string(kMaxRounds) +
+                       " rounds in a row; the rest start in the next frame");
+            return;
+        }
         state.firstFrameWork.swap(state.firstFramePending);
         for (const Ref<Component>& ref : state.firstFrameWork) {
             Component* component = ref.Get();

@@ -117,6 +117,24 @@ TEST_F(LifecycleOrder, ObjectsCreatedByFirstFrameHooksStartInTheSamePassBeforeAn
                                      "a.late", "b.late", "c.late"));
 }
 
+TEST_F(LifecycleOrder, AFirstFrameHookThatAlwaysMakesAnotherSpillsOverInsteadOfHoldingTheFrame) {
+    // Every first frame makes one more component with the same hook: without a bound the pass
+    // would never end.
+    int made = 0;
+    std::function<void(Recorder&)> spawn = [&](Recorder&) {
+        ++made;
+        Create("next").AddComponent<Recorder>("next").onFirstFrame = spawn;
+    };
+    Create("first").AddComponent<Recorder>("first").onFirstFrame = spawn;
+    engine::LogCapture log;
+    Frame();
+    const int madeInOneFrame = made;
+    EXPECT_GT(madeInOneFrame, 1) << "the chain starts within the frame";
+    EXPECT_EQ(log.ErrorCount(), 1);
+    Frame();
+    EXPECT_GT(made, madeInOneFrame) << "and goes on in the next";
+}
+
 TEST_F(LifecycleOrder, ObjectCreatedDuringLateUpdateStartsBeforeTheNextFramesUpdate) {
     Recorder& spawner = Create("a").AddComponent<Recorder>("a");
     Frame();
