@@ -93,7 +93,8 @@ class Builder {
             built.GetTransform().SetParent(&parent->GetTransform(), false);
         }
         if (const auto transform = json.find("transform"); transform != json.end()) {
-            pending_.push_back({&built.GetTransform(), &*transform, where + " transform"});
+            pending_.push_back({&built.GetTransform(), &*transform,
+                                where + " " + std::string(built.GetTransform().TypeName())});
         }
         if (const auto components = json.find("components"); components != json.end()) {
             if (!components->is_array()) {

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"OnATransform",
                 R"({"name": "A", "transform": {"positon": [0, 1, 0]},
                     "components": [{"type": "Tuned", "count": 3}]})",
-                {R"(f.json: object "A" transform: unknown key "positon")"}},
+                {R"(f.json: object "A" Transform: unknown key "positon")"}},
         KeyCase{"OnAComponent",
                 R"({"name": "A", "components": [{"type": "Tuned", "count": 3, "cuont": 4}]})",
                 {R"(f.json: object "A" Tuned: unknown key "cuont")"}},
