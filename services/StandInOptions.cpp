@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 namespace services {
@@ -129,11 +130,15 @@ StandInOptions StandInOptions::Load(const std::filesystem::path& dataDirectory) 
 
 StandInOptions StandInOptions::Parse(std::string_view jsonText, std::string_view origin) {
     StandInOptions options;
-    const Json root = Json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
+    std::string parseError;
+    const std::optional<Json> parsed = engine::ParseJsonText(jsonText, parseError);
     Problems problems;
-    if (root.is_discarded() || !root.is_object()) {
+    if (!parsed) {
+        problems.push_back(parseError);
+    } else if (!parsed->is_object()) {
         problems.push_back("not a JSON object");
     } else {
+        const Json& root = *parsed;
         for (const auto& [section, value] : root.items()) {
             if (section != "appBackend" && section != "storeReview" && section != "osBridge") {
                 problems.push_back("unknown member " + section);

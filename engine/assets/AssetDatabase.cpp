@@ -1,9 +1,9 @@
 #include "engine/assets/AssetDatabase.h"
 
-#include <fstream>
 #include <map>
 
 #include "engine/core/Instantiate.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectFile.h"
@@ -68,22 +68,14 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-std::optional<Json> ParseFile(const fs::path& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot open " + path.string();
-        return std::nullopt;
-    }
-    try {
-        return Json::parse(in);
-    } catch (const Json::exception& parseError) {
-        error = path.string() + ": " + parseError.what();
-        return std::nullopt;
-    }
-}
-
 std::string RelativeName(const fs::path& path) {
     return fs::relative(path, TheIndex().root).generic_string();
+}
+
+void ReportUnknownKeys(const BuiltObjects& built) {
+    for (const std::string& line : built.unknownKeys) {
+        Log::Error(line);
+    }
 }
 
 }  // namespace
@@ -106,9 +98,13 @@ bool AssetDatabase::SetRoot(const fs::path& root) {
             index.scenes.emplace(file.substr(0, file.size() - kSceneSuffix.size()), entry.path());
         } else if (EndsWith(file, kTemplateSuffix)) {
             std::string error;
-            const auto json = ParseFile(entry.path(), error);
-            const auto guid = json ? json->find("guid") : Json::const_iterator{};
-            if (!json || guid == json->end() || !guid->is_string()) {
+            const auto json = ReadJsonFile(entry.path(), error);
+            if (!json) {
+                Log::Error("cannot index template: " + error);
+                continue;
+            }
+            const auto guid = json->find("guid");
+            if (guid == json->end() || !guid->is_string()) {
                 Log::Error("template without a \"guid\": " + RelativeName(entry.path()));
                 continue;
             }
@@ -149,7 +145,7 @@ Scene* LoadScene(std::string_view name, std::string& error) {
         error = "no scene named \"" + std::string(name) + "\" in " + index.root.string();
         return nullptr;
     }
-    const auto document = ParseFile(it->second, error);
+    const auto document = ReadJsonFile(it->second, error);
     if (!document) {
         error = "cannot load scene: " + error;
         return nullptr;
@@ -159,6 +155,7 @@ Scene* LoadScene(std::string_view name, std::string& error) {
         error = "cannot load scene: " + built.error;
         return nullptr;
     }
+    ReportUnknownKeys(built);
     Scene& scene = SceneSystem::CreateScene(std::string(name));
     PlaceBuiltObjects(std::move(built), scene);
     return &scene;
@@ -294,7 +291,7 @@ std::shared_ptr<const Template> AssetDatabase::FindTemplate(std::string_view gui
         return nullptr;
     }
     std::string error;
-    auto document = ParseFile(path->second, error);
+    auto document = ReadJsonFile(path->second, error);
     if (!document) {
         Log::Error("cannot load template: " + error);
         return nullptr;
@@ -304,6 +301,9 @@ std::shared_ptr<const Template> AssetDatabase::FindTemplate(std::string_view gui
     loaded->sourceName = RelativeName(path->second);
     loaded->name = document->value("name", path->second.stem().stem().string());
     loaded->document = std::move(*document);
+    // Instances are built afresh each time, so the file's unknown keys are found by one build
+    // here and reported once; a file that does not build says so when it is instantiated.
+    ReportUnknownKeys(BuildObjects(loaded->document, loaded->sourceName));
     index.templates.emplace(std::string(guid), loaded);
     return loaded;
 }
@@ -315,7 +315,7 @@ std::optional<Json> AssetDatabase::LoadResource(std::string_view path) {
         return std::nullopt;
     }
     std::string error;
-    auto json = ParseFile(file, error);
+    auto json = ReadJsonFile(file, error);
     if (!json) {
         Log::Error("cannot load resource: " + error);
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -97,21 +97,6 @@ bool ReadExposedParameters(const Json& document, std::vector<AudioMixerParameter
     return true;
 }
 
-bool ReadJsonFile(const std::filesystem::path& file, Json& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = fmt::format("{}: cannot be opened", file.string());
-        return false;
-    }
-    try {
-        out = Json::parse(in);
-    } catch (const Json::exception& parseError) {
-        error = fmt::format("{}: {}", file.string(), parseError.what());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::shared_ptr<AudioClip> AssetTraits<AudioClip>::Load(const std::filesystem::path& file,
@@ -159,11 +144,11 @@ std::shared_ptr<AudioMixer> MixerFromJson(const Json& document, std::string& err
 
 std::shared_ptr<AudioMixer> AssetTraits<AudioMixer>::Load(const std::filesystem::path& file,
                                                           std::string& error) {
-    Json document;
-    if (!ReadJsonFile(file, document, error)) {
+    const std::optional<Json> document = ReadJsonFile(file, error);
+    if (!document) {
         return nullptr;
     }
-    std::shared_ptr<AudioMixer> mixer = MixerFromJson(document, error);
+    std::shared_ptr<AudioMixer> mixer = MixerFromJson(*document, error);
     if (mixer == nullptr) {
         error = fmt::format("{}: {}", file.string(), error);
         return nullptr;

@@ -1,6 +1,8 @@
 #include "engine/core/Fields.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Redact.h"
 
@@ -104,6 +106,50 @@ Object* ReadObjectRef(const Json& json, ReadContext& context) {
 }
 
 }  // namespace detail
+
+ReadContext::FieldScope::FieldScope(ReadContext& context, std::string_view field)
+    : context_(context) {
+    context_.path_.push_back({field, 0});
+}
+
+ReadContext::FieldScope::FieldScope(ReadContext& context, std::size_t item) : context_(context) {
+    context_.path_.push_back({{}, item});
+}
+
+ReadContext::FieldScope::~FieldScope() {
+    context_.path_.pop_back();
+}
+
+void ReadContext::NoteUnknownKey(std::string_view key) {
+    std::string path;
+    for (const PathPart& part : path_) {
+        if (part.field.empty()) {
+            path += "[" + std::to_string(part.item) + "]";
+        } else {
+            path += (path.empty() ? "" : ".") + std::string(part.field);
+        }
+    }
+    unknownKeys_.push_back(path.empty() ? std::string(key) : path + "." + std::string(key));
+}
+
+std::vector<std::string> ReadContext::TakeUnknownKeys() {
+    return std::exchange(unknownKeys_, {});
+}
+
+void FieldVisitor::NoteUnknownKeys(std::span<const std::string_view> alsoKnown) const {
+    if (readSource_ == nullptr || !readSource_->is_object()) {
+        return;
+    }
+    const auto taken = [this, alsoKnown](std::string_view key) {
+        return std::find(read_.begin(), read_.end(), key) != read_.end() ||
+               std::find(alsoKnown.begin(), alsoKnown.end(), key) != alsoKnown.end();
+    };
+    for (const auto& [key, value] : readSource_->items()) {
+        if (!taken(key)) {
+            readContext_->NoteUnknownKey(key);
+        }
+    }
+}
 
 void FieldCodec<Quaternion>::Read(const Json& json, Quaternion& value, ReadContext&) {
     if (json.is_array() && json.size() == 3) {

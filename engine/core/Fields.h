@@ -28,12 +28,40 @@ class FieldError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// What a reader needs to turn the references of a file into objects.
+// What a reader needs to turn the references of a file into objects. It also gathers the keys
+// of the file that no field took, so that a loader can report them: a misspelt field would
+// otherwise keep its default without a word.
 class ReadContext {
   public:
     virtual ~ReadContext() = default;
     // {"ref": id} inside the same file or template; null when no such id exists.
     virtual Object* ResolveLocal(std::int64_t id) = 0;
+
+    // While one lives, keys noted are inside that field or list item.
+    class FieldScope {
+      public:
+        FieldScope(ReadContext& context, std::string_view field);
+        FieldScope(ReadContext& context, std::size_t item);
+        ~FieldScope();
+        FieldScope(const FieldScope&) = delete;
+        FieldScope& operator=(const FieldScope&) = delete;
+
+      private:
+        ReadContext& context_;
+    };
+
+    // Records an unread key, with the fields leading to it: "_settings.speed", "_items[2].nme".
+    void NoteUnknownKey(std::string_view key);
+    // The keys noted since the last call.
+    std::vector<std::string> TakeUnknownKeys();
+
+  private:
+    struct PathPart {
+        std::string_view field;  // empty for a list item
+        std::size_t item = 0;
+    };
+    std::vector<PathPart> path_;
+    std::vector<std::string> unknownKeys_;
 };
 
 // What a writer needs to turn references into ids of the file being written.
@@ -68,7 +96,12 @@ class FieldVisitor {
     ReadContext& Reader() const { return *readContext_; }
     WriteContext& Writer() const { return *writeContext_; }
 
+    // Reading: tells the context of every key of the source that no visited field took and
+    // that is not among alsoKnown (keys the caller read itself).
+    void NoteUnknownKeys(std::span<const std::string_view> alsoKnown = {}) const;
+
   private:
+    std::vector<std::string> read_;  // the names found in the source
     const Json* readSource_ = nullptr;
     ReadContext* readContext_ = nullptr;
     Json* writeTarget_ = nullptr;
@@ -124,6 +157,8 @@ void FieldVisitor::operator()(std::string_view name, T& value, const FieldMetada
         if (it == readSource_->end()) {
             return;  // absent fields keep their defaults
         }
+        read_.emplace_back(name);
+        const ReadContext::FieldScope scope(*readContext_, name);
         try {
             const detail::SecretValues shown(metadata.secret);
             FieldCodec<T>::Read(*it, value, *readContext_);
@@ -284,6 +319,7 @@ struct FieldCodec<std::vector<T>> {
         }
         std::vector<T> items(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
+            const ReadContext::FieldScope scope(context, i);
             try {
                 FieldCodec<T>::Read(json[i], items[i], context);
             } catch (const FieldError& error) {
@@ -327,6 +363,7 @@ struct FieldCodec<T> {
         }
         FieldVisitor visitor(json, context);
         value.Fields(visitor);
+        visitor.NoteUnknownKeys();
     }
     static Json Write(T& value, WriteContext& context) {
         Json fields = Json::object();

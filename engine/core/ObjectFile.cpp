@@ -1,6 +1,9 @@
 #include "engine/core/ObjectFile.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/ComponentRegistry.h"
@@ -17,10 +20,21 @@ class BuildError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Far deeper than any real hierarchy; the builder recurses once per level, so a chain of
+// objects in a document made in code (files already stop at the JSON nesting limit) cannot
+// exhaust the stack.
+constexpr int kMaxObjectDepth = 128;
+
+// The keys of an object entry; the keys of its transform and components are their fields.
+constexpr std::array<std::string_view, 8> kObjectKeys = {
+    "id", "name", "tag", "active", "layer", "transform", "components", "children"};
+// The keys of a component entry that are not its fields.
+constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "id", "enabled"};
+
 struct PendingComponent {
     Component* component;
     const Json* json;
-    const SceneObject* owner;
+    std::string where;  // object "Root/Child" and the component's type, for error texts
 };
 
 class FileReadContext final : public ReadContext {
@@ -44,9 +58,10 @@ class Builder {
                 throw BuildError("no \"objects\" list");
             }
             for (const Json& object : *objects) {
-                built.roots.push_back(BuildObject(object, nullptr, built.objects));
+                built.roots.push_back(BuildObject(object, nullptr, "", built.objects));
             }
             ReadAllFields();
+            built.unknownKeys = std::move(unknownKeys_);
         } catch (const std::exception& error) {
             built.roots.clear();
             // Children first, as their parents' transforms still list them.
@@ -59,23 +74,27 @@ class Builder {
     }
 
   private:
-    SceneObject* BuildObject(const Json& json, SceneObject* parent,
-                             std::vector<std::unique_ptr<SceneObject>>& out) {
+    SceneObject* BuildObject(const Json& json, SceneObject* parent, const std::string& parentPath,
+                             std::vector<std::unique_ptr<SceneObject>>& out, int depth = 1) {
         if (!json.is_object()) {
             throw BuildError("an object entry is not a JSON object");
         }
         auto object = std::make_unique<SceneObject>(json.value("name", std::string("SceneObject")));
         SceneObject& built = *object;
         out.push_back(std::move(object));
-        const std::string where = "object \"" + built.Name() + "\"";
+        const std::string path =
+            parentPath.empty() ? built.Name() : parentPath + "/" + built.Name();
+        const std::string where = "object \"" + path + "\"";
 
         Register(json, built, where);
         ReadHeader(json, built, where);
+        NoteUnknownKeys(json, kObjectKeys, where);
         if (parent != nullptr) {
             built.GetTransform().SetParent(&parent->GetTransform(), false);
         }
         if (const auto transform = json.find("transform"); transform != json.end()) {
-            pending_.push_back({&built.GetTransform(), &*transform, &built});
+            pending_.push_back({&built.GetTransform(), &*transform,
+                                where + " " + std::string(built.GetTransform().TypeName())});
         }
         if (const auto components = json.find("components"); components != json.end()) {
             if (!components->is_array()) {
@@ -89,8 +108,12 @@ class Builder {
             if (!children->is_array()) {
                 throw BuildError(where + ": \"children\" is not a list");
             }
+            if (!children->empty() && depth >= kMaxObjectDepth) {
+                throw BuildError(where + ": objects nest deeper than " +
+                                 std::to_string(kMaxObjectDepth) + " levels");
+            }
             for (const Json& child : *children) {
-                BuildObject(child, &built, out);
+                BuildObject(child, &built, path, out, depth + 1);
             }
         }
         return &built;
@@ -149,25 +172,47 @@ class Builder {
             built.SetEnabled(enabled->get<bool>());
         }
         owner.Attach(std::move(component));
-        Register(json, built, where + " " + type->get<std::string>());
-        pending_.push_back({&built, &json, &owner});
+        const std::string componentWhere = where + " " + type->get<std::string>();
+        Register(json, built, componentWhere);
+        pending_.push_back({&built, &json, componentWhere});
     }
 
     void ReadAllFields() {
         for (const PendingComponent& pending : pending_) {
+            const bool isTransform =
+                pending.component == &pending.component->Owner().GetTransform();
             try {
                 FieldVisitor visitor(*pending.json, context_);
                 pending.component->Fields(visitor);
+                visitor.NoteUnknownKeys(isTransform ? std::span<const std::string_view>{}
+                                                    : kComponentKeys);
             } catch (const FieldError& error) {
-                throw BuildError("object \"" + pending.owner->Name() + "\" " +
-                                 std::string(pending.component->TypeName()) + "." + error.what());
+                throw BuildError(pending.where + "." + error.what());
+            }
+            for (const std::string& key : context_.TakeUnknownKeys()) {
+                AddUnknownKey(pending.where, key);
             }
         }
+    }
+
+    void NoteUnknownKeys(const Json& json, std::span<const std::string_view> known,
+                         const std::string& where) {
+        for (const auto& [key, value] : json.items()) {
+            if (std::find(known.begin(), known.end(), key) == known.end()) {
+                AddUnknownKey(where, key);
+            }
+        }
+    }
+
+    void AddUnknownKey(const std::string& where, std::string_view key) {
+        unknownKeys_.push_back(std::string(source_) + ": " + where + ": unknown key \"" +
+                               std::string(key) + "\"");
     }
 
     std::string_view source_;
     FileReadContext context_;
     std::vector<PendingComponent> pending_;
+    std::vector<std::string> unknownKeys_;
 };
 
 class TreeWriteContext final : public WriteContext {

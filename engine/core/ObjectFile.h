@@ -19,6 +19,8 @@ struct BuiltObjects {
     std::vector<std::unique_ptr<SceneObject>> objects;  // parents before children
     std::vector<SceneObject*> roots;
     std::string error;
+    // One line per key that nothing read (file, object path, key); the build still stands.
+    std::vector<std::string> unknownKeys;
 
     bool Ok() const { return error.empty(); }
 };

@@ -1,9 +1,10 @@
 #include "engine/render/Material.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <fmt/format.h>
+
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -126,19 +127,11 @@ std::shared_ptr<Material> MaterialFromJson(const Json& document, std::string& er
 
 std::shared_ptr<Material> AssetTraits<Material>::Load(const std::filesystem::path& file,
                                                       std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot open " + file.string();
+    const std::optional<Json> document = ReadJsonFile(file, error);
+    if (!document) {
         return nullptr;
     }
-    Json document;
-    try {
-        document = Json::parse(in);
-    } catch (const Json::exception& parseError) {
-        error = parseError.what();
-        return nullptr;
-    }
-    auto material = MaterialFromJson(document, error);
+    auto material = MaterialFromJson(*document, error);
     if (material != nullptr) {
         material->SetName(NameOf(file));
     }

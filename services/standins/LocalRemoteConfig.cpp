@@ -3,13 +3,12 @@
 #include <sys/stat.h>
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 namespace services {
@@ -133,22 +132,15 @@ std::string LocalRemoteConfig::ReadInto(const std::filesystem::path& file,
     if (file.empty() || !std::filesystem::exists(file, missing)) {
         return {};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        return file.string() + ": could not be opened";
+    std::string error;
+    const std::optional<nlohmann::json> document = engine::ReadJsonFile(file, error);
+    if (!document) {
+        return error;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(bytes.str());
-    } catch (const nlohmann::json::exception& error) {
-        return file.string() + ": " + error.what();
-    }
-    if (!document.is_object()) {
+    if (!document->is_object()) {
         return file.string() + ": the configuration must be one JSON object of key -> value";
     }
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         values.insert_or_assign(key, Entry{TextOf(value), source});
     }
     return {};

@@ -260,6 +260,15 @@ TEST_F(ShippedContent, ThePlaySceneAndEveryTemplateLoadWithoutErrors) {
     }
 }
 
+TEST_F(ShippedContent, NoSceneOrTemplateHasAKeyThatNothingReads) {
+    for (const ContentFile& file : ScenesAndTemplates()) {
+        SCOPED_TRACE(file.Name());
+        const engine::BuiltObjects built = engine::BuildObjects(file.document, file.Name());
+        EXPECT_TRUE(built.Ok()) << built.error;
+        EXPECT_EQ(built.unknownKeys, std::vector<std::string>{});
+    }
+}
+
 TEST_F(ShippedContent, EveryReferenceToATemplateOrAssetResolves) {
     for (const ContentFile& file : ScenesAndTemplates()) {
         SCOPED_TRACE(file.Name());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "support/DeepJson.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -104,8 +105,11 @@ TEST(StandInOptionsFile, DelaysBeyondTheBoundGiveOneErrorLineAndTheDefault) {
 }
 
 TEST(StandInOptionsFile, TextThatIsNotAJsonObjectGivesTheDefaults) {
-    for (const char* text : {"{ not json", "[1, 2]", ""}) {
-        SCOPED_TRACE(text);
+    const std::string tooDeep =
+        R"({"osBridge": {"apiLevel": 25, "x": )" + testsupport::NestedArrays(60'000) + "}}";
+    for (const std::string& text :
+         {std::string("{ not json"), std::string("[1, 2]"), std::string(), tooDeep}) {
+        SCOPED_TRACE(text.substr(0, 40));
         engine::LogCapture capture;
         const auto options = StandInOptions::Parse(text, "services.json");
         EXPECT_EQ(capture.ErrorCount(), 1);

@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "services/ServiceHub.h"
-#include "support/TempFolder.h"
+#include "support/DeepJson.h"
 #include "support/Patience.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ using testsupport::TempFolder;
 using testsupport::WriteFile;
 using namespace std::chrono_literals;
 using testsupport::kPatience;
+using testsupport::NestedArrays;
 
 constexpr auto kFastPoll = 10ms;
 
@@ -140,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                                9223372036854775807.0},
                       ViewCase{"PastTheLargestLong", "9223372036854775808", "9223372036854775808",
                                false, 0, 9223372036854775808.0},
-                      ViewCase{"Object", {{"a", 1}}, R"({"a":1})", false, 0, 0.0}),
+                      ViewCase{"Object", {{"a", 1}}, R"({"a":1})", false, 0, 0.0},
+                      ViewCase{"NestedUnderTheLimit", nlohmann::json::parse(NestedArrays(200)),
+                               NestedArrays(200), false, 0, 0.0}),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
 class LocalRemoteConfigFetch : public LocalRemoteConfigTest {};
@@ -232,7 +236,11 @@ INSTANTIATE_TEST_SUITE_P(Files, LocalRemoteConfigBrokenFile,
                          ::testing::Values(BrokenFileCase{"DataNotJson", false, "{\"a\": "},
                                            BrokenFileCase{"DataEmpty", false, ""},
                                            BrokenFileCase{"DataAnArray", false, "[1, 2]"},
-                                           BrokenFileCase{"DefaultsNotJson", true, "not json"}),
+                                           BrokenFileCase{"DefaultsNotJson", true, "not json"},
+                                           BrokenFileCase{"DataNestedTooDeep", false,
+                                                          R"({"a": )" + NestedArrays(60'000) + "}"},
+                                           BrokenFileCase{"DefaultsNestedTooDeep", true,
+                                                          R"({"a": )" + NestedArrays(257) + "}"}),
                          [](const ::testing::TestParamInfo<BrokenFileCase>& info) {
                              return info.param.name;
                          });

@@ -1,0 +1,75 @@
+#include "engine/core/JsonFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// The deepest nesting of arrays and objects in a text, counted without recursion; brackets
+// inside strings do not count. Stops counting once the limit is passed.
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > kMaxJsonDepth) {
+                break;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error) {
+    if (NestingDepth(text) > kMaxJsonDepth) {
+        error =
+            "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels of arrays and objects";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& parseError) {
+        error = parseError.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    auto document = ParseJsonText(bytes.str(), error);
+    if (!document) {
+        error = file.string() + ": " + error;
+    }
+    return document;
+}
+
+}  // namespace engine
