@@ -29,6 +29,15 @@ constexpr double kStuckSeconds = 1.0;
 constexpr float kProgressStep = 0.05f;
 // How long a piece that would not come is left alone.
 constexpr double kSkipSeconds = 4.0;
+// A piece still not picked up this long after the bot set out for it is given up for now, even
+// while the distance keeps shrinking: an approach that only ever nearly arrives (round an area
+// it keeps clear of, along an edge it may not cross) would otherwise go on for good.
+constexpr double kPieceSeconds = 10.0;
+// Another piece takes over the walk only when it is this much nearer than the one set out for;
+// without it two pieces at about the same distance take turns and the walk never ends.
+constexpr float kSwitchMargin = 0.5f;
+// A replay pressed this long ago whose scene is still here is pressed again.
+constexpr double kReplayPatience = 5.0;
 // A detour out of an area: this far, for at most this long.
 constexpr float kRetreatDistance = 4.0f;
 constexpr double kRetreatSeconds = 1.5;
@@ -253,16 +262,17 @@ bool StageBot::PaymentPending(int money) const {
 }
 
 bool StageBot::PressReplayWhenShown() {
-    if (replayPressed_) {
+    if (replayPressed_ && Now() - replayPressedAt_ < kReplayPatience) {
         return true;
     }
     engine::Button* button = ShownReplayButton();
     if (button == nullptr) {
-        return false;
+        return replayPressed_;
     }
     SetGoal(Goal::Replay);
     // The click may start the reload that ends this component; nothing of it is read after.
     replayPressed_ = true;
+    replayPressedAt_ = Now();
     if (engine::EventSystem* events = engine::EventSystem::Current()) {
         events->Click(*button);
     } else {
@@ -300,6 +310,9 @@ StageBot::LitterScan StageBot::ScanLitter(engine::Vector3 from) {
     if (scene == nullptr) {
         return scan;
     }
+    const TrashObject* chosen = goal_ == Goal::Litter ? progressPiece_.Get() : nullptr;
+    TrashObject* kept = nullptr;
+    float keptDistance = 0.0f;
     float nearestDistance = 0.0f;
     double nearestSquared = 0.0;
     TrashObject::ForEachLive([&](TrashObject& piece) {
@@ -309,6 +322,10 @@ StageBot::LitterScan StageBot::ScanLitter(engine::Vector3 from) {
         }
         ++scan.count;
         const engine::Vector3 at = object.GetTransform().Position();
+        if (&piece == chosen && !IsSkipped(piece)) {
+            kept = &piece;
+            keptDistance = FlatDistance(from, at);
+        }
         const double squared = FlatDistanceSquared(from, at);
         if ((scan.nearest != nullptr && squared > nearestSquared) || IsSkipped(piece)) {
             return;
@@ -320,6 +337,9 @@ StageBot::LitterScan StageBot::ScanLitter(engine::Vector3 from) {
             nearestSquared = squared;
         }
     });
+    if (kept != nullptr && nearestDistance > keptDistance - kSwitchMargin) {
+        scan.nearest = kept;
+    }
     return scan;
 }
 
@@ -373,7 +393,7 @@ void StageBot::CheckProgress(Goal goal, const PlayerState& state, engine::Vector
     const bool stuck = Now() - lastProgressTime_ > kStuckSeconds;
     if (const engine::BoxCollider* box = BoxOf(goal)) {
         CheckArrival(goal, *box, state.position, target, stuck);
-    } else if (piece != nullptr && stuck) {
+    } else if (piece != nullptr && (stuck || Now() - progressSince_ > kPieceSeconds)) {
         Skip(*piece);
         ResetProgress(Goal::Wait, 0.0f, nullptr);
     }
@@ -411,6 +431,7 @@ void StageBot::ResetProgress(Goal goal, float distance, TrashObject* piece) {
     progressPiece_ = piece;
     bestDistance_ = distance;
     lastProgressTime_ = Now();
+    progressSince_ = lastProgressTime_;
     insideSince_ = -1.0;
 }
 

@@ -48,7 +48,8 @@ class StageBot final : public engine::Behaviour {
 
     Goal CurrentGoal() const { return goal_; }
     static std::string_view GoalName(Goal goal);
-    // True once it has pressed the replay button of its scene.
+    // True once it has pressed the replay button of its scene (it presses again when the scene
+    // is still there a while later).
     bool ReplayPressed() const { return replayPressed_; }
 
   protected:
@@ -133,6 +134,7 @@ class StageBot final : public engine::Behaviour {
 
     Goal goal_ = Goal::Wait;
     bool replayPressed_ = false;
+    double replayPressedAt_ = 0.0;
     bool gradesGivenUp_ = false;
     int failedGradeTries_ = 0;
     int lastCarried_ = 0;
@@ -146,6 +148,8 @@ class StageBot final : public engine::Behaviour {
     engine::Ref<TrashObject> progressPiece_;
     float bestDistance_ = 0.0f;
     double lastProgressTime_ = 0.0;
+    // When the bot set out for the current target.
+    double progressSince_ = 0.0;
     double insideSince_ = -1.0;
 
     std::optional<engine::Vector3> retreatTo_;

@@ -1,10 +1,11 @@
 // The stage bot plays the shipped game headless, from the game-system scene on, as a run with
 // --autoplay does: it clears a stage, the stored stage number advances, its replay builds the next
-// stage, and it clears that one too.
+// stage, and it clears that one too; and a long seeded run clears every stage in bounded time.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,18 +41,21 @@ constexpr float kStep = 0.02f;
 // Frames of kStep: the start-up and the loads are quick, a stage takes well under a minute.
 constexpr int kStartFrames = 300;
 constexpr int kStageFrames = 3000;
+// Seeded stages of the long run: each lays out its litter afresh, both templates take turns (a
+// stage costs about a second and a half under the sanitizers).
+constexpr int kLongRunStages = 3;
 constexpr const char* kStageKey = "TARNVALECURRENT_STAGE_ID";
 
 class StageBotRun : public ::testing::Test {
   protected:
-    StageBotRun() {
+    explicit StageBotRun(std::uint32_t seed = 7u) {
         app::LaunchOptions options;
         options.headless = true;
         options.dataDir = data_.Path();
         options.assetsDir = ORV_ASSETS_DIR;
         options.autoplay = true;
         runtime_ = std::make_unique<engine::Runtime>(
-            engine::RuntimeConfig{options.assetsDir, options.dataDir, 7u, true});
+            engine::RuntimeConfig{options.assetsDir, options.dataDir, seed, true});
         // Registers every layer's components, opens the data folder and the services' stand-ins.
         app::PrepareRun(options);
     }
@@ -222,5 +226,24 @@ TEST_F(StageBotRun, EveryStageLoadShowsThePlayerCameraFromItsFirstDrawnFrame) {
     EXPECT_THAT(CamerasOfStageLoad("Stage_01_Beach", played), Each(Eq("PlayerCamera")));
     EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
 }
+
+// Seeds whose stage layouts and bot walks differ from the one above.
+class SeededStageBotRun : public StageBotRun, public ::testing::WithParamInterface<std::uint32_t> {
+  protected:
+    SeededStageBotRun() : StageBotRun(GetParam()) {}
+};
+
+TEST_P(SeededStageBotRun, ClearsEveryStageWithinItsFrameBound) {
+    engine::LogCapture log;
+    ASSERT_TRUE(runtime_->Start("GameSystem"));
+    ASSERT_TRUE(RunUntil([] { return StageId() == 0; }, kStartFrames)) << Errors(log);
+    for (int stage = 0; stage < kLongRunStages; ++stage) {
+        ASSERT_TRUE(RunUntil([stage] { return StageId() == stage; }, kStartFrames));
+        ASSERT_TRUE(ClearStage(stage)) << "stage " << stage << ": " << Situation() << Errors(log);
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededStageBotRun, ::testing::Values(1u, 20261230u));
 
 }  // namespace
