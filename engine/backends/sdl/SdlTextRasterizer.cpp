@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/backends/sdl/SdlTextRuns.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RichTextRuns.h"
 
 namespace engine {
 namespace {
@@ -367,8 +367,8 @@ bool SdlTextRasterizer::Rasterize(const SdlTextRequest& request, SdlTextBitmap& 
         lines.emplace_back();
         x = 0;
     };
-    const SdlTextRuns parsed = SdlTextRuns::Parse(request.text, request.richText);
-    for (const SdlTextRuns::Run& run : parsed.Runs()) {
+    const RichTextRuns parsed = RichTextRuns::Parse(request.text, request.richText);
+    for (const RichTextRuns::Run& run : parsed.Runs()) {
         const float units =
             run.size ? *run.size : static_cast<float>(request.fontSize) * run.sizeScale;
         const int pixels =
