@@ -13,7 +13,8 @@ namespace engine {
 // A label's text cut into runs of one style each, read from its rich-text tags: <b>, <i>, <u>,
 // <color=#RRGGBB(AA)> or <color=name>, <size=N> (canvas units) or <size=N%>, <link=id>, and
 // their closing forms. Tags nest; a closing tag ends the latest open tag of its kind, and a
-// stray one is ignored. Text that is not a known tag is shown as it is, as PlainText() does.
+// stray one is ignored. Text that is not a known tag is shown as it is. Text::PlainText() is
+// the runs' text put together.
 class RichTextRuns {
   public:
     struct Run {
