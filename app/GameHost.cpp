@@ -24,7 +24,7 @@ engine::RuntimeConfig MakeRuntimeConfig(const LaunchOptions& options, const Host
     config.assetsDir = options.assetsDir;
     config.dataDir = options.dataDir;
     config.seed = options.seed;
-    config.headless = host.Headless();
+    config.audioDevice = host.AudioOutput();
     return config;
 }
 

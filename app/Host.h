@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
+
 namespace app {
 
 // What the frame loop needs from the program's surroundings. The headless host has nothing to
@@ -8,7 +10,8 @@ class Host {
   public:
     virtual ~Host() = default;
 
-    virtual bool Headless() const = 0;
+    // The sound device the run plays through; empty: the silent one.
+    virtual engine::AudioDeviceFactory AudioOutput() const = 0;
     // Handles the surroundings' events before a frame; false once the user asked to quit.
     virtual bool PumpEvents() = 0;
     // Shows the frame just run.

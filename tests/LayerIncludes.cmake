@@ -11,10 +11,6 @@ endif()
 
 set(layers engine services platform framework game app)
 
-# The audio system still opens the SDL device itself: until the app picks the devices, this one
-# include runs from a module up into the backends.
-set(tolerated "engine/audio/AudioSystem.cpp -> engine/backends/sdl/SdlAudioDevice.h")
-
 # engine/<folder>/..., or engine/backends/<backend>/...: the unit an engine file belongs to.
 function(engine_folder path out)
   string(REGEX MATCH "^engine/(backends/[^/]+|[^/]+)/" match "${path}")
@@ -62,8 +58,7 @@ foreach(layer IN LISTS layers)
         continue()
       endif()
       engine_folder("${target}" to_folder)
-      if(NOT to_folder OR to_folder STREQUAL from_folder
-         OR "${source} -> ${target}" IN_LIST tolerated)
+      if(NOT to_folder OR to_folder STREQUAL from_folder)
         continue()
       endif()
       list(APPEND folders ${from_folder} ${to_folder})
@@ -128,7 +123,4 @@ message("layers, bottom to top: ${shown}")
 message("engine folders, bottom to top (one level a line, each above all that it includes):")
 foreach(level IN LISTS levels)
   message("  ${level}")
-endforeach()
-foreach(include IN LISTS tolerated)
-  message("tolerated for now: ${include}")
 endforeach()

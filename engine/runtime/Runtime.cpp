@@ -79,7 +79,7 @@ void Runtime::ApplyProjectSettings() {
 }
 
 void Runtime::StartAudio() {
-    AudioSystem::Instance().StartDevice(config_.headless);
+    AudioSystem::Instance().StartDevice(config_.audioDevice);
 }
 
 void Runtime::Tick(float realStep) {

@@ -11,13 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioDevice.h"
+
 namespace engine {
 
 struct RuntimeConfig {
     std::filesystem::path assetsDir;
     std::filesystem::path dataDir;
     std::optional<std::uint32_t> seed;
-    bool headless = true;
+    // The sound device the host chose; empty: the silent one (headless runs and tests).
+    AudioDeviceFactory audioDevice;
 };
 
 // Owns one run of the engine: the clock, the scenes, the task scheduler and the frame loop.
@@ -36,7 +39,7 @@ class Runtime {
     // Returns false and logs a line when it cannot.
     bool Start(std::string_view firstScene);
 
-    // Opens the sound device (the silent one when headless or when no device opens).
+    // Opens the configured sound device (the silent one when none is given or none opens).
     void StartAudio();
 
     // Runs one frame with the given real time step, in the documented frame order.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Boot.h"
 #include "app/LaunchOptions.h"
@@ -43,8 +44,11 @@ class StageBotRun : public ::testing::Test {
         options.dataDir = data_.Path();
         options.assetsDir = ORV_ASSETS_DIR;
         options.autoplay = true;
-        runtime_ = std::make_unique<engine::Runtime>(
-            engine::RuntimeConfig{options.assetsDir, options.dataDir, 7u, true});
+        engine::RuntimeConfig config;
+        config.assetsDir = options.assetsDir;
+        config.dataDir = options.dataDir;
+        config.seed = 7u;
+        runtime_ = std::make_unique<engine::Runtime>(std::move(config));
         // Registers every layer's components, opens the data folder and the services' stand-ins.
         app::PrepareRun(options);
     }

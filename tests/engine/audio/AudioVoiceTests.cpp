@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -189,9 +192,42 @@ TEST_F(VoicePriority, AVoiceThatIsNotHeardStillEndsOnTime) {
 
 class AudioDevices : public audiotest::AudioSystemTest {};
 
-TEST_F(AudioDevices, HeadlessStartUsesTheSilentDeviceQuietly) {
+// A device of the host's that notes when it opens and closes.
+class NotedDevice final : public engine::AudioDevice {
+  public:
+    explicit NotedDevice(std::vector<std::string>& notes) : notes_(notes) {
+        notes_.push_back("open");
+    }
+    ~NotedDevice() override { notes_.push_back("close"); }
+
+    std::string_view Name() const override { return "noted"; }
+    bool IsSilent() const override { return false; }
+    void Pump(float) override {}
+
+  private:
+    std::vector<std::string>& notes_;
+};
+
+TEST_F(AudioDevices, TheHostsDeviceIsUsedAndEachClosesBeforeTheNextOpens) {
+    std::vector<std::string> notes;
+    const engine::AudioDeviceFactory open = [&notes](engine::AudioSystem&) {
+        return std::make_unique<NotedDevice>(notes);
+    };
+    Audio().StartDevice(open);
+    EXPECT_EQ(Audio().Device().Name(), "noted");
+    Audio().StartDevice(open);
+    Audio().StopDevice();
+    EXPECT_EQ(notes, (std::vector<std::string>{"open", "close", "open", "close"}));
+    EXPECT_TRUE(Audio().Device().IsSilent());
+
+    Audio().StartDevice(
+        [](engine::AudioSystem&) { return std::unique_ptr<engine::AudioDevice>(); });
+    EXPECT_EQ(Audio().Device().Name(), "silent") << "a factory that opens nothing";
+}
+
+TEST_F(AudioDevices, StartWithoutADeviceUsesTheSilentOneQuietly) {
     engine::LogCapture capture;
-    Audio().StartDevice(true);
+    Audio().StartDevice({});
     EXPECT_TRUE(Audio().Device().IsSilent());
     EXPECT_EQ(Audio().Device().Name(), "silent");
     EXPECT_TRUE(capture.Lines().empty());
