@@ -10,6 +10,7 @@
 #include "app/HeadlessHost.h"
 #include "app/StageBotHook.h"
 #include "app/StopSignals.h"
+#include "app/TextMeasuring.h"
 #include "app/WindowHost.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -25,6 +26,7 @@ engine::RuntimeConfig MakeRuntimeConfig(const LaunchOptions& options, const Host
     config.dataDir = options.dataDir;
     config.seed = options.seed;
     config.audioDevice = host.AudioOutput();
+    config.textMeasurer = SdlTextMeasuring();
     return config;
 }
 

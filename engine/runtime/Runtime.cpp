@@ -16,6 +16,7 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/time/FrameTiming.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextMeasurer.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ constexpr int kMaxPhysicsStepsPerFrame = 4;
 Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     ResetEngineState();
     Log::ResetCounters();
+    TextMeasurer::Install(config_.textMeasurer);
     if (config_.seed) {
         Random::InitState(*config_.seed);
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,17 +16,22 @@
 
 namespace engine {
 
+class TextMeasurer;
+
 struct RuntimeConfig {
     std::filesystem::path assetsDir;
     std::filesystem::path dataDir;
     std::optional<std::uint32_t> seed;
     // The sound device the host chose; empty: the silent one (headless runs and tests).
     AudioDeviceFactory audioDevice;
+    // How the host measures text, installed for the run (TextMeasurer::Installed()); none in
+    // tests that need no text measured.
+    std::shared_ptr<TextMeasurer> textMeasurer;
 };
 
 // Owns one run of the engine: the clock, the scenes, the task scheduler and the frame loop.
 // Only one runtime lives at a time; constructing one resets the process-wide engine services
-// (ResetEngineState), and so does its end.
+// (ResetEngineState), then installs the configured text measurer; its end resets them again.
 class Runtime {
   public:
     explicit Runtime(RuntimeConfig config);

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/SdlTextMeasurer.h"
 #include "engine/backends/sdl/SdlTextRasterizer.h"
 #include "engine/core/Log.h"
+#include "engine/ui/TextLayout.h"
 
 namespace {
 
@@ -169,6 +171,60 @@ TEST_F(TextRasterizerTest, OutlineAndShadowGrowDarkInkAroundTheGlyphs) {
     EXPECT_GT(decorated.darkPixels, bare.pixels / 2);
     EXPECT_NEAR(decorated.CentreX(), bare.CentreX(), 3.0f) << "decoration does not move the text";
 }
+
+struct MeasuredFace {
+    const char* name;
+    const char* font;
+    bool bold;
+    bool italic;
+    // The same face asked for with tags.
+    const char* open;
+    const char* close;
+};
+
+class TextIsDrawnAsItIsMeasured : public TextRasterizerTest,
+                                  public ::testing::WithParamInterface<MeasuredFace> {};
+
+// The measurer is a fresh one, as the app installs beside the renderer's own: both measure in
+// the system's DejaVu fonts, with no display.
+TEST_P(TextIsDrawnAsItIsMeasured, WidthAndHeightOfAKnownString) {
+    const MeasuredFace& c = GetParam();
+    engine::SdlTextMeasurer measurer;
+    ASSERT_TRUE(measurer.Available()) << measurer.Error();
+    const auto metrics = measurer.Metrics({c.font, 24, c.bold, c.italic});
+    ASSERT_TRUE(metrics.has_value());
+    EXPECT_GT(metrics->Height(), 24);
+    // Word by word, as every layout measures: a hand-made bold smears each word.
+    const std::string text = std::string(c.open) + "Money 42" + c.close;
+    const int width = engine::TextLayout::Make({text, true, c.font, 24, 1.0f, 0}, measurer).Width();
+    EXPECT_GT(width, 5 * 24 / 2) << "eight characters of a 24-pixel face";
+
+    SdlTextRequest request = Request(text.c_str());
+    request.font = c.font;
+    const auto placed = [&](TextAlignment alignment) {
+        request.alignment = alignment;
+        SdlTextBitmap bitmap;
+        EXPECT_TRUE(rasterizer_.Rasterize(request, bitmap));
+        return bitmap;
+    };
+    // Right-aligned text starts the text's width short of the box's right edge.
+    const SdlTextBitmap left = placed(TextAlignment::UpperLeft);
+    EXPECT_EQ(request.boxWidth - (placed(TextAlignment::UpperRight).left - left.left), width);
+    // Top-aligned text starts the text's height short of the box's top.
+    EXPECT_EQ(request.boxHeight - (left.bottom - placed(TextAlignment::LowerLeft).bottom),
+              metrics->Height());
+    // And the ink spans the measured width, give or take the glyphs' side bearings.
+    EXPECT_NEAR(InkOf(left).Width(), width, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, TextIsDrawnAsItIsMeasured,
+    ::testing::Values(MeasuredFace{"defaultFace", "", false, false, "", ""},
+                      MeasuredFace{"defaultFaceBoldByHand", "", true, false, "<b>", "</b>"},
+                      MeasuredFace{"regularItalic", "fonts/DejaVuSans.ttf", false, true, "<i>",
+                                   "</i>"},
+                      MeasuredFace{"serifByFileName", "DejaVuSerif.ttf", false, false, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextRasterizerTest, NothingVisibleDrawsNothing) {
     SdlTextBitmap bitmap;

@@ -192,26 +192,10 @@ TEST_F(VoicePriority, AVoiceThatIsNotHeardStillEndsOnTime) {
 
 class AudioDevices : public audiotest::AudioSystemTest {};
 
-// A device of the host's that notes when it opens and closes.
-class NotedDevice final : public engine::AudioDevice {
-  public:
-    explicit NotedDevice(std::vector<std::string>& notes) : notes_(notes) {
-        notes_.push_back("open");
-    }
-    ~NotedDevice() override { notes_.push_back("close"); }
-
-    std::string_view Name() const override { return "noted"; }
-    bool IsSilent() const override { return false; }
-    void Pump(float) override {}
-
-  private:
-    std::vector<std::string>& notes_;
-};
-
 TEST_F(AudioDevices, TheHostsDeviceIsUsedAndEachClosesBeforeTheNextOpens) {
     std::vector<std::string> notes;
     const engine::AudioDeviceFactory open = [&notes](engine::AudioSystem&) {
-        return std::make_unique<NotedDevice>(notes);
+        return std::make_unique<audiotest::NotedDevice>(notes);
     };
     Audio().StartDevice(open);
     EXPECT_EQ(Audio().Device().Name(), "noted");
