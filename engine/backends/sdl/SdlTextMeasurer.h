@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/backends/sdl/SdlFontCache.h"
 #include "engine/ui/TextMeasurer.h"
 
