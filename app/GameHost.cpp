@@ -10,6 +10,7 @@
 #include "app/HeadlessHost.h"
 #include "app/StageBotHook.h"
 #include "app/StopSignals.h"
+#include "app/TextMeasuring.h"
 #include "app/WindowHost.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -24,7 +25,8 @@ engine::RuntimeConfig MakeRuntimeConfig(const LaunchOptions& options, const Host
     config.assetsDir = options.assetsDir;
     config.dataDir = options.dataDir;
     config.seed = options.seed;
-    config.headless = host.Headless();
+    config.audioDevice = host.AudioOutput();
+    config.textMeasurer = SdlTextMeasuring();
     return config;
 }
 

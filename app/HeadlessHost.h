@@ -7,7 +7,7 @@ namespace app {
 // No window and no input: the run ends by frame count or by a signal.
 class HeadlessHost final : public Host {
   public:
-    bool Headless() const override { return true; }
+    engine::AudioDeviceFactory AudioOutput() const override { return {}; }
     bool PumpEvents() override { return true; }
     engine::Renderer* FrameRenderer() override { return nullptr; }
     void Present() override {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
+
 namespace engine {
 class Renderer;
 }  // namespace engine
@@ -13,7 +15,8 @@ class Host {
   public:
     virtual ~Host() = default;
 
-    virtual bool Headless() const = 0;
+    // The sound device the run plays through; empty: the silent one.
+    virtual engine::AudioDeviceFactory AudioOutput() const = 0;
     // Handles the surroundings' events before a frame; false once the user asked to quit.
     virtual bool PumpEvents() = 0;
     // The renderer the runtime draws each frame with; null when nothing is drawn.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/AudioOutput.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
@@ -57,6 +58,10 @@ WindowHost::~WindowHost() {
     // The renderer's objects live in the window's context, so it goes first.
     renderer_.reset();
     window_.reset();
+}
+
+engine::AudioDeviceFactory WindowHost::AudioOutput() const {
+    return SdlAudioOutput();
 }
 
 bool WindowHost::PumpEvents() {

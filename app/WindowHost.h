@@ -33,7 +33,7 @@ class WindowHost final : public Host {
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    bool Headless() const override { return false; }
+    engine::AudioDeviceFactory AudioOutput() const override;
     bool PumpEvents() override;
     engine::Renderer* FrameRenderer() override;
     void Present() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Instantiate.h"
@@ -37,7 +38,11 @@ class PlayRun {
         std::filesystem::create_directories(dataDir_);
         OrvFramework::Qel::FilePrefs::SetDirectory(dataDir_);
         services::ServiceHub::InstallStandIns(dataDir_);
-        runtime_.emplace(engine::RuntimeConfig{ORV_ASSETS_DIR, dataDir_, 1u, true});
+        engine::RuntimeConfig config;
+        config.assetsDir = ORV_ASSETS_DIR;
+        config.dataDir = dataDir_;
+        config.seed = 1u;
+        runtime_.emplace(std::move(config));
         runtime_->Start("GameSystem");
         for (int i = 0; i < 10; ++i) {
             runtime_->Tick(0.02f);

@@ -8,8 +8,10 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/AudioOutput.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -107,7 +109,12 @@ void BM_RenderPlayScene(benchmark::State& state) {
         OrvFramework::Qel::FilePrefs::SetDirectory(dataDir);
         services::ServiceHub::InstallStandIns(dataDir);
         {
-            engine::Runtime runtime(engine::RuntimeConfig{ORV_ASSETS_DIR, dataDir, 1u, false});
+            engine::RuntimeConfig config;
+            config.assetsDir = ORV_ASSETS_DIR;
+            config.dataDir = dataDir;
+            config.seed = 1u;
+            config.audioDevice = app::SdlAudioOutput();
+            engine::Runtime runtime(std::move(config));
             engine::Screen::SetSize(kWidth, kHeight);
             if (!runtime.Start("GameSystem")) {
                 state.SkipWithError("the game-system scene did not start");

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -32,7 +33,11 @@ void BM_StartUpToFirstScene(benchmark::State& state) {
         services::ServiceHub::InstallStandIns(dataDir);
         state.ResumeTiming();
 
-        engine::Runtime runtime(engine::RuntimeConfig{ORV_ASSETS_DIR, dataDir, 1u, true});
+        engine::RuntimeConfig config;
+        config.assetsDir = ORV_ASSETS_DIR;
+        config.dataDir = dataDir;
+        config.seed = 1u;
+        engine::Runtime runtime(std::move(config));
         if (!runtime.Start("GameSystem")) {
             state.SkipWithError("the game-system scene did not start");
             break;

@@ -1,8 +1,10 @@
 # cmake -DSOURCE_DIR=<repository root> -P LayerIncludes.cmake
 # Fails on an include that points up the layers (app -> game -> framework -> platform ->
 # services -> engine; the framework may include the platform, never the other way) or that
-# closes a loop between the folders of engine/, and names every offending include. When the
-# tree is clean it prints the layers and the engine folders from the bottom up.
+# closes a loop between the folders of engine/, or that reaches a library only the backends may
+# use (SDL, SDL_ttf, OpenGL, epoxy, FFmpeg) from outside engine/backends/ and their tests, and
+# names every offending include. When the tree is clean it prints the layers and the engine
+# folders from the bottom up.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
@@ -11,9 +13,13 @@ endif()
 
 set(layers engine services platform framework game app)
 
-# The audio system still opens the SDL device itself: until the app picks the devices, this one
-# include runs from a module up into the backends.
-set(tolerated "engine/audio/AudioSystem.cpp -> engine/backends/sdl/SdlAudioDevice.h")
+# Headers of the libraries behind the backends, and where they may be included.
+set(backend_headers "SDL[^/]*\\.h" "SDL2/" "epoxy/" "(GL|GLES[0-9]*|EGL|KHR)/" "lib(av|sw)[a-z]*/"
+    "libpostproc/")
+list(JOIN backend_headers "|" backend_header)
+set(backend_header "^(${backend_header})")
+set(backend_folders engine/backends tests/backends)
+set(backend_scanned ${layers} tests bench)
 
 # engine/<folder>/..., or engine/backends/<backend>/...: the unit an engine file belongs to.
 function(engine_folder path out)
@@ -62,8 +68,7 @@ foreach(layer IN LISTS layers)
         continue()
       endif()
       engine_folder("${target}" to_folder)
-      if(NOT to_folder OR to_folder STREQUAL from_folder
-         OR "${source} -> ${target}" IN_LIST tolerated)
+      if(NOT to_folder OR to_folder STREQUAL from_folder)
         continue()
       endif()
       list(APPEND folders ${from_folder} ${to_folder})
@@ -78,6 +83,44 @@ endforeach()
 if(layer_errors)
   list(JOIN layer_errors "\n  " shown)
   message(FATAL_ERROR "includes that point up the layers:\n  ${shown}")
+endif()
+
+function(in_backend_folder source out)
+  foreach(folder IN LISTS backend_folders)
+    string(FIND "${source}" "${folder}/" at)
+    if(at EQUAL 0)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+set(backend_errors)
+foreach(root IN LISTS backend_scanned)
+  file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${root}/*.h"
+       "${SOURCE_DIR}/${root}/*.cpp")
+  foreach(source IN LISTS sources)
+    in_backend_folder("${source}" allowed)
+    if(allowed)
+      continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" header
+             "${line}")
+      if(header MATCHES "${backend_header}")
+        list(APPEND backend_errors "${source}: #include <${header}>")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(backend_errors)
+  list(JOIN backend_errors "\n  " shown)
+  list(JOIN backend_folders " and " places)
+  message(FATAL_ERROR "includes of the backends' libraries (SDL, SDL_ttf, OpenGL, epoxy, "
+                      "FFmpeg) outside ${places}:\n  ${shown}")
 endif()
 
 # Peels the engine folders level by level: a folder joins once everything it includes has.
@@ -125,10 +168,9 @@ endif()
 
 list(JOIN layers " < " shown)
 message("layers, bottom to top: ${shown}")
+list(JOIN backend_folders " and " shown)
+message("SDL, SDL_ttf, OpenGL, epoxy and FFmpeg headers: only under ${shown}")
 message("engine folders, bottom to top (one level a line, each above all that it includes):")
 foreach(level IN LISTS levels)
   message("  ${level}")
-endforeach()
-foreach(include IN LISTS tolerated)
-  message("tolerated for now: ${include}")
 endforeach()

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
 
 namespace engine {
+
+class AudioSystem;
 
 // Where the mixed output of the AudioSystem goes. The output format is fixed: 48000 Hz,
 // stereo, interleaved float (AudioSystem::kOutputRate, kOutputChannels).
@@ -17,5 +21,9 @@ class AudioDevice {
     // its own clock ignores it.
     virtual void Pump(float realSeconds) = 0;
 };
+
+// Opens the device a run mixes into, for that system; null when none opens. The host chooses
+// it (see AudioSystem::StartDevice), so the engine never picks an output of its own.
+using AudioDeviceFactory = std::function<std::unique_ptr<AudioDevice>(AudioSystem&)>;
 
 }  // namespace engine

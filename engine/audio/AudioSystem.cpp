@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/audio/SilentAudioDevice.h"
-#include "engine/backends/sdl/SdlAudioDevice.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
 AudioSystem& AudioSystem::Instance() {
-    // Never destroyed: voices owned by objects that outlive static destruction, and SDL's
+    // Never destroyed: voices owned by objects that outlive static destruction, and a device's
     // audio thread at exit, must still find it.
     static AudioSystem* const instance = new AudioSystem();
     return *instance;
@@ -58,24 +54,21 @@ int AudioSystem::PlayingVoiceCount() const {
                                           [](const AudioVoice* v) { return v->playing_; }));
 }
 
-void AudioSystem::StartDevice(bool headless) {
-    // The old device goes first: closing an SDL device waits for its callback, which needs
-    // the lock, so no lock is held here.
+void AudioSystem::StartDevice(const AudioDeviceFactory& open) {
+    // The old device goes first: closing a device with its own thread waits for the callback
+    // in progress, which needs the lock, so no lock is held here. Nor do two devices ever mix
+    // at once.
     device_.reset();
-    if (headless) {
-        device_ = std::make_unique<SilentAudioDevice>(*this);
-        return;
+    if (open) {
+        device_ = open(*this);
     }
-    std::string error;
-    device_ = SdlAudioDevice::Open(*this, error);
     if (!device_) {
-        Log::Plain(fmt::format("audio: no output device ({}); sound is off", error));
         device_ = std::make_unique<SilentAudioDevice>(*this);
     }
 }
 
 void AudioSystem::StopDevice() {
-    StartDevice(true);
+    StartDevice({});
 }
 
 void AudioSystem::Update(float realSeconds) {

@@ -14,8 +14,8 @@ namespace engine {
 // The process-wide audio engine: it owns the output device and mixes every playing voice,
 // through its group chain, into 48000 Hz stereo float.
 //
-// Threading: the main thread calls everything but Mix; Mix runs on the device's thread (SDL's
-// audio thread) or, for the silent device, inside Update. Voice state is guarded by one lock,
+// Threading: the main thread calls everything but Mix; Mix runs on the device's own audio
+// thread or, for the silent device, inside Update. Voice state is guarded by one lock,
 // which Mix holds for one device buffer and every voice method holds briefly.
 class AudioSystem {
   public:
@@ -45,10 +45,11 @@ class AudioSystem {
     void SetMaxAudibleVoices(int count);
     int PlayingVoiceCount() const;
 
-    // Headless: the silent device. Otherwise the machine's default output through SDL, or,
-    // when none opens (no sound server, no card), the silent device and one plain log line.
-    void StartDevice(bool headless);
-    // Closes a real device and goes back to the silent one; call before shutting SDL down.
+    // Closes the current device, then mixes into the one `open` gives. Without a factory, or
+    // when it gives none, the silent device: a factory that fails says why itself.
+    void StartDevice(const AudioDeviceFactory& open);
+    // Closes a real device and goes back to the silent one; call before shutting down what the
+    // device runs on.
     void StopDevice();
     const AudioDevice& Device() const { return *device_; }
 

@@ -9,6 +9,10 @@
 #include "engine/render/Camera.h"
 
 namespace engine {
+
+static_assert(CameraBrain::kTypeName == Camera::kBrainTypeName,
+              "the renderer finds the brain's camera by this name");
+
 namespace {
 
 std::vector<Ref<CameraBrain>>& Brains() {

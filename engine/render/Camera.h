@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -21,6 +22,10 @@ class Camera final : public Behaviour {
 
   public:
     Camera() = default;
+
+    // The component (engine/cameras, a folder above this one) that steers a camera's object;
+    // the renderer draws through a camera it steers. Known here by name only.
+    static constexpr std::string_view kBrainTypeName = "CameraBrain";
 
     float NearClipPlane() const { return nearClipPlane_; }
     void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }

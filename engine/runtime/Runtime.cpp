@@ -22,6 +22,7 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/time/FrameTiming.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextMeasurer.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,7 @@ constexpr int kMaxPhysicsStepsPerFrame = 4;
 Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     ResetEngineState();
     Log::ResetCounters();
+    TextMeasurer::Install(config_.textMeasurer);
     if (config_.seed) {
         Random::InitState(*config_.seed);
     }
@@ -85,7 +87,7 @@ void Runtime::ApplyProjectSettings() {
 }
 
 void Runtime::StartAudio() {
-    AudioSystem::Instance().StartDevice(config_.headless);
+    AudioSystem::Instance().StartDevice(config_.audioDevice);
 }
 
 void Runtime::Tick(float realStep) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,20 +12,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioDevice.h"
+
 namespace engine {
 
 class Renderer;
+class TextMeasurer;
 
 struct RuntimeConfig {
     std::filesystem::path assetsDir;
     std::filesystem::path dataDir;
     std::optional<std::uint32_t> seed;
-    bool headless = true;
+    // The sound device the host chose; empty: the silent one (headless runs and tests).
+    AudioDeviceFactory audioDevice;
+    // How the host measures text, installed for the run (TextMeasurer::Installed()); none in
+    // tests that need no text measured.
+    std::shared_ptr<TextMeasurer> textMeasurer;
 };
 
 // Owns one run of the engine: the clock, the scenes, the task scheduler and the frame loop.
 // Only one runtime lives at a time; constructing one resets the process-wide engine services
-// (ResetEngineState), and so does its end.
+// (ResetEngineState), then installs the configured text measurer; its end resets them again.
 class Runtime {
   public:
     explicit Runtime(RuntimeConfig config);
@@ -38,7 +46,7 @@ class Runtime {
     // Returns false and logs a line when it cannot.
     bool Start(std::string_view firstScene);
 
-    // Opens the sound device (the silent one when headless or when no device opens).
+    // Opens the configured sound device (the silent one when none is given or none opens).
     void StartAudio();
 
     // Runs one frame with the given real time step, in the documented frame order.

@@ -2,12 +2,14 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextMeasurer.h"
 
 namespace engine {
 
 void ResetUiState() {
     Canvas::ResetRegistry();
     EventSystem::ResetRegistry();
+    TextMeasurer::Install(nullptr);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Forgets the canvases and event systems.
+// Forgets the canvases, the event systems and the installed text measurer.
 // Part of ResetEngineState.
 void ResetUiState();
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Boot.h"
 #include "app/LaunchOptions.h"
@@ -54,8 +55,11 @@ class StageBotRun : public ::testing::Test {
         options.dataDir = data_.Path();
         options.assetsDir = ORV_ASSETS_DIR;
         options.autoplay = true;
-        runtime_ = std::make_unique<engine::Runtime>(
-            engine::RuntimeConfig{options.assetsDir, options.dataDir, seed, true});
+        engine::RuntimeConfig config;
+        config.assetsDir = options.assetsDir;
+        config.dataDir = options.dataDir;
+        config.seed = seed;
+        runtime_ = std::make_unique<engine::Runtime>(std::move(config));
         // Registers every layer's components, opens the data folder and the services' stand-ins.
         app::PrepareRun(options);
     }

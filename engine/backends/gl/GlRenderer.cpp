@@ -9,7 +9,7 @@
 #include "engine/backends/gl/GlObject.h"
 #include "engine/backends/gl/GlScenePass.h"
 #include "engine/backends/gl/GlUiPass.h"
-#include "engine/backends/gl/SceneDrawList.h"
+#include "engine/render/SceneDrawList.h"
 #include "engine/time/FrameTiming.h"
 #include "engine/time/Time.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/backends/gl/GlProgram.h"
 #include "engine/backends/gl/GlShaderSources.h"
-#include "engine/backends/gl/SceneDrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SceneDrawList.h"
 
 namespace engine {
 namespace {

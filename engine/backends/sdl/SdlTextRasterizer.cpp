@@ -5,94 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <map>
-#include <optional>
-#include <set>
-#include <utility>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/backends/sdl/SdlTextRuns.h"
-#include "engine/core/Log.h"
+#include "engine/backends/sdl/SdlFontCache.h"
+#include "engine/ui/RichTextRuns.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr std::string_view kDejaVuSans = "DejaVuSans.ttf";
-
-// A font file, the styles SDL_ttf draws onto it, and whether bold must be made by hand (SDL_ttf
-// does not embolden a face that is bold already).
-struct Face {
-    std::string path;
-    int style = TTF_STYLE_NORMAL;
-    bool boldByHand = false;
-};
-
-std::string SystemFont(std::string_view file) {
-    return (fs::path(SdlTextRasterizer::kSystemFontFolder) / file).string();
-}
-
-// The real DejaVu Sans faces, so that bold and italic are drawn by their own designs.
-std::string_view DejaVuSansFile(bool bold, bool italic) {
-    if (bold) {
-        return italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf";
-    }
-    return italic ? "DejaVuSans-Oblique.ttf" : kDejaVuSans;
-}
-
-// The default face is bold already (labels read better on a busy 3D view), so <b> draws its
-// glyphs heavier still by hand, to stay visible.
-Face DefaultFace(bool bold, bool italic) {
-    return {SystemFont(DejaVuSansFile(true, italic)), TTF_STYLE_NORMAL, bold};
-}
-
-// How many pixels to the right a hand-made bold repeats the glyphs.
-int BoldSmear(const Face& face, int pixels) {
-    return face.boldByHand ? std::max(1, static_cast<int>(std::lround(pixels / 18.0f))) : 0;
-}
-
-// One word placed on a line.
-struct Piece {
-    TTF_Font* fill = nullptr;
-    TTF_Font* outline = nullptr;
-    std::string text;
-    int x = 0;
-    int width = 0;
-    std::size_t line = 0;
-    Color color;
-    bool underline = false;
-    int smear = 0;
-};
-
-struct Line {
-    int width = 0;
-    int ascent = 0;
-    int descent = 0;
-    int skip = 0;
-    int baseline = 0;
-    bool measured = false;
-
-    void Include(TTF_Font* font) {
-        ascent = std::max(ascent, TTF_FontAscent(font));
-        descent = std::max(descent, -TTF_FontDescent(font));
-        skip = std::max(skip, TTF_FontLineSkip(font));
-        measured = true;
-    }
-};
-
-int TextWidth(TTF_Font* font, const std::string& text) {
-    if (text.empty()) {
-        return 0;
-    }
-    int width = 0;
-    int height = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
-        return 0;
-    }
-    return width;
-}
 
 int HorizontalOffset(TextAlignment alignment, int room, int width) {
     switch (alignment) {
@@ -201,6 +120,21 @@ class TextPicture {
         }
     }
 
+    // A bar under the word at `baseline`, as thick as the font's size makes it, with the
+    // outline around it.
+    void Underline(int fontHeight, int left, int width, int baseline, int outline, Color color) {
+        const int thickness = std::max(1, fontHeight / 16);
+        const int y0 = baseline + std::max(1, fontHeight / 12);
+        for (int y = y0 - outline; y < y0 + thickness + outline; ++y) {
+            for (int x = left - outline; x < left + width + outline; ++x) {
+                Outline(x, y, 1.0f);
+                if (y >= y0 && y < y0 + thickness && x >= left && x < left + width) {
+                    Fill(x, y, color, 1.0f);
+                }
+            }
+        }
+    }
+
     // Shadow under outline under glyphs, written as premultiplied bytes.
     void Compose(const SdlTextRequest& request, bool outlined, std::vector<std::uint8_t>& out) {
         out.assign(static_cast<std::size_t>(width_ * height_) * 4, 0);
@@ -243,103 +177,55 @@ class TextPicture {
     std::vector<float> outline_;
 };
 
-}  // namespace
-
-struct SdlTextRasterizer::Impl {
-    bool ttfStarted = false;
-    std::string error;
-    std::map<std::string, TTF_Font*, std::less<>> fonts;
-    std::set<std::string, std::less<>> reportedMissing;
-
-    ~Impl() {
-        CloseFonts();
-        if (ttfStarted) {
-            TTF_Quit();
-        }
-    }
-
-    void CloseFonts() {
-        for (auto& [key, font] : fonts) {
-            TTF_CloseFont(font);
-        }
-        fonts.clear();
-    }
-
-    TTF_Font* Open(const Face& face, int pixels, int outline) {
-        const std::string key = face.path + '|' + std::to_string(face.style) + '|' +
-                                std::to_string(pixels) + '|' + std::to_string(outline);
-        if (const auto found = fonts.find(key); found != fonts.end()) {
-            return found->second;
-        }
-        TTF_Font* font = TTF_OpenFont(face.path.c_str(), pixels);
-        if (font == nullptr) {
-            return nullptr;
-        }
-        TTF_SetFontStyle(font, face.style);
-        TTF_SetFontOutline(font, outline);
-        fonts.emplace(key, font);
-        return font;
-    }
-
-    std::optional<std::string> FindFile(std::string_view address) {
-        std::vector<fs::path> candidates;
-        if (!AssetDatabase::Root().empty()) {
-            candidates.push_back(AssetDatabase::Root() / address);
-        }
-        candidates.emplace_back(address);
-        candidates.push_back(fs::path(kSystemFontFolder) / fs::path(address).filename());
-        std::error_code ignored;
-        for (const fs::path& candidate : candidates) {
-            if (candidate.has_filename() && fs::is_regular_file(candidate, ignored)) {
-                return candidate.string();
-            }
-        }
-        return std::nullopt;
-    }
-
-    Face Resolve(std::string_view address, bool bold, bool italic) {
-        if (address.empty()) {
-            return DefaultFace(bold, italic);
-        }
-        const auto file = FindFile(address);
-        if (!file) {
-            if (reportedMissing.insert(std::string(address)).second) {
-                Log::Plain("font " + std::string(address) + " not found; the default font is used");
-            }
-            return DefaultFace(bold, italic);
-        }
-        if (fs::path(*file).filename() == kDejaVuSans) {
-            const fs::path folder = fs::path(*file).parent_path();
-            return {(folder / DejaVuSansFile(bold, italic)).string(), TTF_STYLE_NORMAL};
-        }
-        return {*file, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0)};
-    }
-};
-
-SdlTextRasterizer::SdlTextRasterizer() : impl_(std::make_unique<Impl>()) {
-    if (TTF_Init() != 0) {
-        impl_->error = std::string("SDL_ttf did not start: ") + TTF_GetError();
+// Draws one laid-out word into the picture, whose edges lie `pad` pixels around the text.
+void DrawWord(SdlFontCache& fonts, const SdlTextRequest& request, const TextLayout& layout,
+              const TextLayout::Word& word, int pad, TextPicture& picture) {
+    const RichTextRuns::Run& run = layout.Runs()[word.run];
+    const TextFace face = layout.FaceOf(word);
+    TTF_Font* fill = fonts.Open(face);
+    if (fill == nullptr) {
         return;
     }
-    impl_->ttfStarted = true;
-    if (impl_->Open(DefaultFace(false, false), 16, 0) == nullptr) {
-        impl_->error = "the default font cannot be opened: " + DefaultFace(false, false).path +
-                       ": " + TTF_GetError();
+    TTF_Font* outline = request.outline > 0 ? fonts.Open(face, request.outline) : nullptr;
+    const Color color =
+        run.color.value_or(Color{request.color.r, request.color.g, request.color.b, 1.0f});
+    const int smear = fonts.BoldSmear(face);
+    const TextLayout::Line& line = layout.Lines()[word.line];
+    const int left = pad + HorizontalOffset(request.alignment, layout.Width(), line.width) + word.x;
+    const int top = pad + line.baseline - TTF_FontAscent(fill);
+    const SDL_Color white{255, 255, 255, 255};
+    const Coverage glyphs(TTF_RenderUTF8_Blended(fill, word.text.c_str(), white));
+    if (!glyphs.Valid()) {
+        return;
+    }
+    if (outline != nullptr) {
+        const Coverage stroke(TTF_RenderUTF8_Blended(outline, word.text.c_str(), white));
+        for (int dx = 0; stroke.Valid() && dx <= smear; ++dx) {
+            picture.OutlineGlyphs(stroke, left + dx - (stroke.Width() - glyphs.Width()) / 2,
+                                  top - (stroke.Height() - glyphs.Height()) / 2);
+        }
+    }
+    for (int dx = 0; dx <= smear; ++dx) {
+        picture.FillGlyphs(glyphs, left + dx, top, color);
+    }
+    if (run.underline) {
+        picture.Underline(TTF_FontHeight(fill), left, word.width, pad + line.baseline,
+                          request.outline, color);
     }
 }
 
-SdlTextRasterizer::~SdlTextRasterizer() = default;
+}  // namespace
 
 bool SdlTextRasterizer::Available() const {
-    return impl_->ttfStarted && impl_->error.empty();
+    return measurer_.Available();
 }
 
 const std::string& SdlTextRasterizer::Error() const {
-    return impl_->error;
+    return measurer_.Error();
 }
 
 std::size_t SdlTextRasterizer::OpenFontCount() const {
-    return impl_->fonts.size();
+    return measurer_.Fonts().OpenFontCount();
 }
 
 bool SdlTextRasterizer::Rasterize(const SdlTextRequest& request, SdlTextBitmap& bitmap) {
@@ -348,136 +234,23 @@ bool SdlTextRasterizer::Rasterize(const SdlTextRequest& request, SdlTextBitmap& 
     if (!Available()) {
         return false;
     }
-    if (impl_->fonts.size() > kMaxOpenFonts) {
-        impl_->CloseFonts();
-    }
-    const int basePixels =
-        std::max(1, static_cast<int>(
-                        std::lround(static_cast<float>(request.fontSize) * request.pixelsPerUnit)));
-    TTF_Font* baseFont = impl_->Open(impl_->Resolve(request.font, false, false), basePixels, 0);
-    if (baseFont == nullptr) {
+    const TextLayout layout =
+        TextLayout::Make({request.text, request.richText, request.font, request.fontSize,
+                          request.pixelsPerUnit, request.boxWidth},
+                         measurer_);
+    if (layout.Words().empty()) {
         return false;
     }
-    const Color baseColor{request.color.r, request.color.g, request.color.b, 1.0f};
-
-    std::vector<Line> lines(1);
-    std::vector<Piece> pieces;
-    int x = 0;
-    const auto newLine = [&] {
-        lines.emplace_back();
-        x = 0;
-    };
-    const SdlTextRuns parsed = SdlTextRuns::Parse(request.text, request.richText);
-    for (const SdlTextRuns::Run& run : parsed.Runs()) {
-        const float units =
-            run.size ? *run.size : static_cast<float>(request.fontSize) * run.sizeScale;
-        const int pixels =
-            std::max(1, static_cast<int>(std::lround(units * request.pixelsPerUnit)));
-        const Face face = impl_->Resolve(request.font, run.bold, run.italic);
-        TTF_Font* fill = impl_->Open(face, pixels, 0);
-        if (fill == nullptr) {
-            continue;
-        }
-        TTF_Font* outline =
-            request.outline > 0 ? impl_->Open(face, pixels, request.outline) : nullptr;
-        const Color color = run.color.value_or(baseColor);
-        const int smear = BoldSmear(face, pixels);
-        std::size_t i = 0;
-        const std::string& text = run.text;
-        while (i < text.size()) {
-            if (text[i] == '\n') {
-                lines.back().Include(fill);
-                newLine();
-                ++i;
-                continue;
-            }
-            // A token is a word and the spaces after it (or the spaces that open a line).
-            std::size_t wordEnd = i;
-            while (wordEnd < text.size() && text[wordEnd] != ' ' && text[wordEnd] != '\n') {
-                ++wordEnd;
-            }
-            std::size_t tokenEnd = wordEnd;
-            while (tokenEnd < text.size() && text[tokenEnd] == ' ') {
-                ++tokenEnd;
-            }
-            const std::string word = text.substr(i, wordEnd - i);
-            const int wordWidth = TextWidth(fill, word) + (word.empty() ? 0 : smear);
-            const int tokenWidth = TextWidth(fill, text.substr(i, tokenEnd - i)) + smear;
-            const bool wraps = request.boxWidth > 0 && lines.back().measured && x > 0 &&
-                               !word.empty() && x + wordWidth > request.boxWidth;
-            if (wraps) {
-                newLine();
-            }
-            Line& line = lines.back();
-            line.Include(fill);
-            if (!word.empty()) {
-                pieces.push_back({fill, outline, word, x, wordWidth, lines.size() - 1, color,
-                                  run.underline, smear});
-                line.width = std::max(line.width, x + wordWidth);
-            }
-            x += tokenWidth;
-            i = tokenEnd;
-        }
-    }
-    if (pieces.empty()) {
-        return false;
-    }
-
-    int blockWidth = 0;
-    int baseline = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        Line& line = lines[i];
-        if (!line.measured) {
-            line.Include(baseFont);
-        }
-        baseline = i == 0 ? line.ascent : baseline + line.skip;
-        line.baseline = baseline;
-        blockWidth = std::max(blockWidth, line.width);
-    }
-    const int blockHeight = baseline + lines.back().descent;
-
     const int pad = request.outline + std::max(request.shadowOffset, 0) + 2;
-    TextPicture picture(blockWidth + 2 * pad, blockHeight + 2 * pad);
-    const SDL_Color white{255, 255, 255, 255};
-    for (const Piece& piece : pieces) {
-        const Line& line = lines[piece.line];
-        const int left =
-            pad + HorizontalOffset(request.alignment, blockWidth, line.width) + piece.x;
-        const int top = pad + line.baseline - TTF_FontAscent(piece.fill);
-        const Coverage glyphs(TTF_RenderUTF8_Blended(piece.fill, piece.text.c_str(), white));
-        if (!glyphs.Valid()) {
-            continue;
-        }
-        if (piece.outline != nullptr) {
-            const Coverage stroke(TTF_RenderUTF8_Blended(piece.outline, piece.text.c_str(), white));
-            for (int dx = 0; stroke.Valid() && dx <= piece.smear; ++dx) {
-                picture.OutlineGlyphs(stroke, left + dx - (stroke.Width() - glyphs.Width()) / 2,
-                                      top - (stroke.Height() - glyphs.Height()) / 2);
-            }
-        }
-        for (int dx = 0; dx <= piece.smear; ++dx) {
-            picture.FillGlyphs(glyphs, left + dx, top, piece.color);
-        }
-        if (piece.underline) {
-            const int size = TTF_FontHeight(piece.fill);
-            const int thickness = std::max(1, size / 16);
-            const int y0 = pad + line.baseline + std::max(1, size / 12);
-            for (int y = y0 - request.outline; y < y0 + thickness + request.outline; ++y) {
-                for (int ux = left - request.outline; ux < left + piece.width + request.outline;
-                     ++ux) {
-                    picture.Outline(ux, y, 1.0f);
-                    if (y >= y0 && y < y0 + thickness && ux >= left && ux < left + piece.width) {
-                        picture.Fill(ux, y, piece.color, 1.0f);
-                    }
-                }
-            }
-        }
+    TextPicture picture(layout.Width() + 2 * pad, layout.Height() + 2 * pad);
+    for (const TextLayout::Word& word : layout.Words()) {
+        DrawWord(measurer_.Fonts(), request, layout, word, pad, picture);
     }
     picture.Compose(request, request.outline > 0, bitmap.rgba);
     bitmap.width = picture.Width();
     bitmap.height = picture.Height();
-    bitmap.left = HorizontalOffset(request.alignment, request.boxWidth, blockWidth) - pad;
-    bitmap.bottom = VerticalOffset(request.alignment, request.boxHeight, blockHeight) - pad;
+    bitmap.left = HorizontalOffset(request.alignment, request.boxWidth, layout.Width()) - pad;
+    bitmap.bottom = VerticalOffset(request.alignment, request.boxHeight, layout.Height()) - pad;
     return true;
 }
 

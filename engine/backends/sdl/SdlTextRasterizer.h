@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/backends/sdl/SdlTextMeasurer.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
 
@@ -48,16 +48,12 @@ struct SdlTextBitmap {
     std::vector<std::uint8_t> rgba;
 };
 
-// Lays labels out and draws them with SDL_ttf: rich-text runs, word wrap, alignment in the
-// rectangle, outline and drop shadow. Fonts are opened once per face, size and outline and
-// kept until the rasterizer goes (or too many are open). Main thread only.
+// Draws labels with SDL_ttf: laid out by TextLayout through its own SdlTextMeasurer (so what is
+// measured is what is drawn), aligned in the rectangle, with outline and drop shadow. Fonts
+// are those of the measurer's cache. Main thread only.
 class SdlTextRasterizer {
   public:
-    static constexpr std::string_view kSystemFontFolder = "/usr/share/fonts/truetype/dejavu";
-    static constexpr std::size_t kMaxOpenFonts = 64;
-
-    SdlTextRasterizer();
-    ~SdlTextRasterizer();
+    SdlTextRasterizer() = default;
     SdlTextRasterizer(const SdlTextRasterizer&) = delete;
     SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
 
@@ -72,8 +68,7 @@ class SdlTextRasterizer {
     std::size_t OpenFontCount() const;
 
   private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    SdlTextMeasurer measurer_;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ class AudioSourceTest : public testsupport::EngineTest {
   protected:
     AudioSourceTest() {
         engine::RegisterAudioComponents();
-        engine::AudioSystem::Instance().StartDevice(true);
+        engine::AudioSystem::Instance().StartDevice({});
         engine::AssetDatabase::SetRoot(std::string(ORV_TEST_FIXTURES_DIR) +
                                        "/engine/audio/fixtures");
     }

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace audiotest {
@@ -39,6 +41,22 @@ inline std::vector<float> MixFrames(int frames) {
 inline float FramesAsSeconds(int frames) {
     return static_cast<float>(frames) / engine::AudioSystem::kOutputRate;
 }
+
+// A device of the host's that notes when it opens and closes.
+class NotedDevice final : public engine::AudioDevice {
+  public:
+    explicit NotedDevice(std::vector<std::string>& notes) : notes_(notes) {
+        notes_.push_back("open");
+    }
+    ~NotedDevice() override { notes_.push_back("close"); }
+
+    std::string_view Name() const override { return "noted"; }
+    bool IsSilent() const override { return false; }
+    void Pump(float) override {}
+
+  private:
+    std::vector<std::string>& notes_;
+};
 
 // Every test starts from a fresh audio system with the silent device.
 class AudioSystemTest : public ::testing::Test {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -189,9 +192,26 @@ TEST_F(VoicePriority, AVoiceThatIsNotHeardStillEndsOnTime) {
 
 class AudioDevices : public audiotest::AudioSystemTest {};
 
-TEST_F(AudioDevices, HeadlessStartUsesTheSilentDeviceQuietly) {
+TEST_F(AudioDevices, TheHostsDeviceIsUsedAndEachClosesBeforeTheNextOpens) {
+    std::vector<std::string> notes;
+    const engine::AudioDeviceFactory open = [&notes](engine::AudioSystem&) {
+        return std::make_unique<audiotest::NotedDevice>(notes);
+    };
+    Audio().StartDevice(open);
+    EXPECT_EQ(Audio().Device().Name(), "noted");
+    Audio().StartDevice(open);
+    Audio().StopDevice();
+    EXPECT_EQ(notes, (std::vector<std::string>{"open", "close", "open", "close"}));
+    EXPECT_TRUE(Audio().Device().IsSilent());
+
+    Audio().StartDevice(
+        [](engine::AudioSystem&) { return std::unique_ptr<engine::AudioDevice>(); });
+    EXPECT_EQ(Audio().Device().Name(), "silent") << "a factory that opens nothing";
+}
+
+TEST_F(AudioDevices, StartWithoutADeviceUsesTheSilentOneQuietly) {
     engine::LogCapture capture;
-    Audio().StartDevice(true);
+    Audio().StartDevice({});
     EXPECT_TRUE(Audio().Device().IsSilent());
     EXPECT_EQ(Audio().Device().Name(), "silent");
     EXPECT_TRUE(capture.Lines().empty());

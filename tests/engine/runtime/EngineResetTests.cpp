@@ -21,6 +21,8 @@
 #include "engine/render/Screen.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextMeasurer.h"
+#include "support/FixedWidthMeasurer.h"
 
 namespace {
 
@@ -73,6 +75,9 @@ std::vector<ModuleState> States() {
          [] { return std::to_string(engine::Screen::Width()); }},
         {"RenderSettings", [] { engine::RenderSettings::RequestAmbientRefresh(); },
          [] { return std::to_string(engine::RenderSettings::AmbientRefreshCount()); }},
+        {"UiTextMeasurer",
+         [] { engine::TextMeasurer::Install(std::make_shared<testsupport::FixedWidthMeasurer>()); },
+         [] { return std::to_string(engine::TextMeasurer::Installed() != nullptr); }},
     };
 }
 

@@ -47,7 +47,7 @@ class AudioManagerTest : public testsupport::EngineTest {
     AudioManagerTest() {
         engine::RegisterAudioComponents();
         OrvFramework::Fw::RegisterAudioManagerComponents();
-        engine::AudioSystem::Instance().StartDevice(true);
+        engine::AudioSystem::Instance().StartDevice({});
         engine::AssetDatabase::SetRoot(std::string(ORV_TEST_FIXTURES_DIR) +
                                        "/framework/fw/fixtures/audio");
         // Initialize only needs a context to be handed.

@@ -13,8 +13,9 @@ namespace engine {
 // A label's text cut into runs of one style each, read from its rich-text tags: <b>, <i>, <u>,
 // <color=#RRGGBB(AA)> or <color=name>, <size=N> (canvas units) or <size=N%>, <link=id>, and
 // their closing forms. Tags nest; a closing tag ends the latest open tag of its kind, and a
-// stray one is ignored. Text that is not a known tag is shown as it is, as PlainText() does.
-class SdlTextRuns {
+// stray one is ignored. Text that is not a known tag is shown as it is. Text::PlainText() is
+// the runs' text put together.
+class RichTextRuns {
   public:
     struct Run {
         std::string text;
@@ -32,7 +33,7 @@ class SdlTextRuns {
     };
 
     // Without rich text the whole text is one plain run.
-    static SdlTextRuns Parse(std::string_view text, bool richText);
+    static RichTextRuns Parse(std::string_view text, bool richText);
 
     const std::vector<Run>& Runs() const& { return runs_; }
     // Taken out of a temporary, so that `Parse(...).Runs()` outlives the parse.

@@ -1,11 +1,10 @@
-#include "engine/backends/gl/SceneDrawList.h"
+#include "engine/render/SceneDrawList.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
-#include "engine/cameras/CameraBrain.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -36,7 +35,7 @@ struct ObjectParts {
                 filter = static_cast<const MeshFilter*>(component.get());
             } else if (type == Camera::kTypeName) {
                 camera = static_cast<Camera*>(component.get());
-            } else if (type == CameraBrain::kTypeName) {
+            } else if (type == Camera::kBrainTypeName) {
                 brain = brain || component->IsLive();
             }
         }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/gl/SurfaceLook.h"
 #include "engine/render/Material.h"
+#include "engine/render/SurfaceLook.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/backends/gl/SceneDrawList.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -15,6 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/SceneDrawList.h"
 #include "support/EngineTest.h"
 
 namespace {

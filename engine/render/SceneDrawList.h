@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/backends/gl/LowDetailMeshes.h"
-#include "engine/backends/gl/SurfaceLook.h"
 #include "engine/core/Math.h"
+#include "engine/render/LowDetailMeshes.h"
+#include "engine/render/SurfaceLook.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/SdlTextRuns.h"
+#include "engine/ui/RichTextRuns.h"
 
 #include <algorithm>
 #include <array>
@@ -135,7 +135,7 @@ Tag ReadTag(std::string_view inside) {
     return tag;
 }
 
-bool ApplyTag(const Tag& tag, SdlTextRuns::Run& style) {
+bool ApplyTag(const Tag& tag, RichTextRuns::Run& style) {
     switch (tag.kind) {
         case TagKind::Bold:
             style.bold = true;
@@ -149,7 +149,7 @@ bool ApplyTag(const Tag& tag, SdlTextRuns::Run& style) {
         case TagKind::Link:
             return true;
         case TagKind::Color: {
-            const auto color = SdlTextRuns::ParseColor(tag.value);
+            const auto color = RichTextRuns::ParseColor(tag.value);
             if (color) {
                 style.color = color;
             }
@@ -179,12 +179,12 @@ bool ApplyTag(const Tag& tag, SdlTextRuns::Run& style) {
 
 }  // namespace
 
-bool SdlTextRuns::Run::SameStyle(const Run& other) const {
+bool RichTextRuns::Run::SameStyle(const Run& other) const {
     return bold == other.bold && italic == other.italic && underline == other.underline &&
            color == other.color && sizeScale == other.sizeScale && size == other.size;
 }
 
-std::optional<Color> SdlTextRuns::ParseColor(std::string_view text) {
+std::optional<Color> RichTextRuns::ParseColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') {
         return ParseHex(text.substr(1));
     }
@@ -197,7 +197,7 @@ std::optional<Color> SdlTextRuns::ParseColor(std::string_view text) {
     return std::nullopt;
 }
 
-void SdlTextRuns::Append(std::string_view text, const Run& style) {
+void RichTextRuns::Append(std::string_view text, const Run& style) {
     if (text.empty()) {
         return;
     }
@@ -210,8 +210,8 @@ void SdlTextRuns::Append(std::string_view text, const Run& style) {
     runs_.push_back(std::move(run));
 }
 
-SdlTextRuns SdlTextRuns::Parse(std::string_view text, bool richText) {
-    SdlTextRuns parsed;
+RichTextRuns RichTextRuns::Parse(std::string_view text, bool richText) {
+    RichTextRuns parsed;
     if (!richText) {
         parsed.Append(text, Run{});
         return parsed;

@@ -1,4 +1,4 @@
-#include "engine/backends/gl/SurfaceLook.h"
+#include "engine/render/SurfaceLook.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/backends/gl/LowDetailMeshes.h"
+#include "engine/render/LowDetailMeshes.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/SdlTextMeasurer.h"
 #include "engine/backends/sdl/SdlTextRasterizer.h"
-#include "engine/backends/sdl/SdlTextRuns.h"
 #include "engine/core/Log.h"
+#include "engine/ui/TextLayout.h"
 
 namespace {
 
@@ -14,93 +15,7 @@ using engine::Color;
 using engine::SdlTextBitmap;
 using engine::SdlTextRasterizer;
 using engine::SdlTextRequest;
-using engine::SdlTextRuns;
 using engine::TextAlignment;
-
-struct RunExpectation {
-    RunExpectation(std::string text, bool bold = false, bool italic = false,
-                   std::optional<Color> color = std::nullopt, float sizeScale = 1.0f,
-                   std::optional<float> size = std::nullopt)
-        : text(std::move(text)),
-          bold(bold),
-          italic(italic),
-          color(color),
-          sizeScale(sizeScale),
-          size(size) {}
-
-    std::string text;
-    bool bold = false;
-    bool italic = false;
-    std::optional<Color> color;
-    float sizeScale = 1.0f;
-    std::optional<float> size;
-};
-
-struct RunsCase {
-    const char* name;
-    const char* text;
-    bool rich;
-    std::vector<RunExpectation> runs;
-};
-
-class RichTextTagsStyleRuns : public ::testing::TestWithParam<RunsCase> {};
-
-const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-
-TEST_P(RichTextTagsStyleRuns, RunsAndStyles) {
-    const RunsCase& c = GetParam();
-    const auto& runs = SdlTextRuns::Parse(c.text, c.rich).Runs();
-    ASSERT_EQ(runs.size(), c.runs.size());
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE("run " + std::to_string(i));
-        EXPECT_EQ(runs[i].text, c.runs[i].text);
-        EXPECT_EQ(runs[i].bold, c.runs[i].bold);
-        EXPECT_EQ(runs[i].italic, c.runs[i].italic);
-        EXPECT_EQ(runs[i].color, c.runs[i].color);
-        EXPECT_FLOAT_EQ(runs[i].sizeScale, c.runs[i].sizeScale);
-        EXPECT_EQ(runs[i].size, c.runs[i].size);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RichTextTagsStyleRuns,
-    ::testing::Values(
-        RunsCase{"plain", "$ 120", true, {{"$ 120"}}},
-        RunsCase{"bold", "<b>Clear!</b> x", true, {{"Clear!", true}, {" x"}}},
-        RunsCase{"nested", "<b><i>bi</i>b</b>", true, {{"bi", true, true}, {"b", true}}},
-        RunsCase{"closedOutOfOrder",
-                 "<b><i>x</b>y</i>z",
-                 true,
-                 {{"x", true, true}, {"y", false, true}, {"z"}}},
-        RunsCase{"namedColour", "<color=red>r</color>", true, {{"r", false, false, kRed}}},
-        RunsCase{"hexColour",
-                 "<color=#FF000080>r</color>",
-                 true,
-                 {{"r", false, false, Color{1.0f, 0.0f, 0.0f, 128.0f / 255.0f}}}},
-        RunsCase{"quotedValue", "<color=\"#f00\">r", true, {{"r", false, false, kRed}}},
-        RunsCase{"absoluteSize",
-                 "<size=40>big</size>",
-                 true,
-                 {{"big", false, false, std::nullopt, 1.0f, 40.0f}}},
-        RunsCase{
-            "relativeSize", "<size=150%>big", true, {{"big", false, false, std::nullopt, 1.5f}}},
-        RunsCase{"linkAndUnderlineKeepTheText", "<link=a><u>go</u></link>", true, {{"go"}}},
-        RunsCase{"unknownTagShows", "<foo>x", true, {{"<foo>x"}}},
-        RunsCase{"unclosedBracketShows", "a < b", true, {{"a < b"}}},
-        RunsCase{"strayCloseIsDropped", "</b>x", true, {{"x"}}},
-        RunsCase{"badColourKeepsTheLabelColour", "<color=nope>x</color>", true, {{"x"}}},
-        RunsCase{"richTextOff", "<b>x</b>", false, {{"<b>x</b>"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RichTextTagsStyleRuns, ColourNamesAndHexForms) {
-    EXPECT_EQ(SdlTextRuns::ParseColor("#f00"), kRed);
-    EXPECT_EQ(SdlTextRuns::ParseColor("#FF0000"), kRed);
-    EXPECT_EQ(SdlTextRuns::ParseColor("RED"), kRed);
-    EXPECT_EQ(SdlTextRuns::ParseColor("#ff00"), (Color{1.0f, 1.0f, 0.0f, 0.0f}));
-    EXPECT_FALSE(SdlTextRuns::ParseColor("#12345").has_value());
-    EXPECT_FALSE(SdlTextRuns::ParseColor("#gg0000").has_value());
-    EXPECT_FALSE(SdlTextRuns::ParseColor("chartreuse").has_value());
-}
 
 // Where the visible pixels of a drawn label lie, in the label's rectangle (y up).
 struct Ink {
@@ -256,6 +171,60 @@ TEST_F(TextRasterizerTest, OutlineAndShadowGrowDarkInkAroundTheGlyphs) {
     EXPECT_GT(decorated.darkPixels, bare.pixels / 2);
     EXPECT_NEAR(decorated.CentreX(), bare.CentreX(), 3.0f) << "decoration does not move the text";
 }
+
+struct MeasuredFace {
+    const char* name;
+    const char* font;
+    bool bold;
+    bool italic;
+    // The same face asked for with tags.
+    const char* open;
+    const char* close;
+};
+
+class TextIsDrawnAsItIsMeasured : public TextRasterizerTest,
+                                  public ::testing::WithParamInterface<MeasuredFace> {};
+
+// The measurer is a fresh one, as the app installs beside the renderer's own: both measure in
+// the system's DejaVu fonts, with no display.
+TEST_P(TextIsDrawnAsItIsMeasured, WidthAndHeightOfAKnownString) {
+    const MeasuredFace& c = GetParam();
+    engine::SdlTextMeasurer measurer;
+    ASSERT_TRUE(measurer.Available()) << measurer.Error();
+    const auto metrics = measurer.Metrics({c.font, 24, c.bold, c.italic});
+    ASSERT_TRUE(metrics.has_value());
+    EXPECT_GT(metrics->Height(), 24);
+    // Word by word, as every layout measures: a hand-made bold smears each word.
+    const std::string text = std::string(c.open) + "Money 42" + c.close;
+    const int width = engine::TextLayout::Make({text, true, c.font, 24, 1.0f, 0}, measurer).Width();
+    EXPECT_GT(width, 5 * 24 / 2) << "eight characters of a 24-pixel face";
+
+    SdlTextRequest request = Request(text.c_str());
+    request.font = c.font;
+    const auto placed = [&](TextAlignment alignment) {
+        request.alignment = alignment;
+        SdlTextBitmap bitmap;
+        EXPECT_TRUE(rasterizer_.Rasterize(request, bitmap));
+        return bitmap;
+    };
+    // Right-aligned text starts the text's width short of the box's right edge.
+    const SdlTextBitmap left = placed(TextAlignment::UpperLeft);
+    EXPECT_EQ(request.boxWidth - (placed(TextAlignment::UpperRight).left - left.left), width);
+    // Top-aligned text starts the text's height short of the box's top.
+    EXPECT_EQ(request.boxHeight - (left.bottom - placed(TextAlignment::LowerLeft).bottom),
+              metrics->Height());
+    // And the ink spans the measured width, give or take the glyphs' side bearings.
+    EXPECT_NEAR(InkOf(left).Width(), width, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, TextIsDrawnAsItIsMeasured,
+    ::testing::Values(MeasuredFace{"defaultFace", "", false, false, "", ""},
+                      MeasuredFace{"defaultFaceBoldByHand", "", true, false, "<b>", "</b>"},
+                      MeasuredFace{"regularItalic", "fonts/DejaVuSans.ttf", false, true, "<i>",
+                                   "</i>"},
+                      MeasuredFace{"serifByFileName", "DejaVuSerif.ttf", false, false, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextRasterizerTest, NothingVisibleDrawsNothing) {
     SdlTextBitmap bitmap;
