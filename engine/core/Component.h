@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/core/CancellationSource.h"
 #include "engine/core/CompositeDisposable.h"
+#include "engine/core/LazyCancellationSource.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -79,7 +79,7 @@ class Component : public Object {
     friend class Lifecycle;
 
     SceneObject* owner_ = nullptr;
-    CancellationSource destroySource_;
+    LazyCancellationSource destroySource_;
     CompositeDisposable disposables_;
     bool enabled_ = true;
     bool created_ = false;

@@ -141,7 +141,7 @@ class SceneObject final : public Object {
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     Scene* scene_ = nullptr;
-    CancellationSource destroySource_;
+    LazyCancellationSource destroySource_;
     Transform& transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };
