@@ -18,7 +18,7 @@ class Task;
 namespace detail {
 
 template <typename T>
-class TaskPromise final : public TaskPromiseBase {
+class TaskPromise : public TaskPromiseBase {
   public:
     Task<T> get_return_object() noexcept;
     void return_value(T value) {
@@ -32,7 +32,7 @@ class TaskPromise final : public TaskPromiseBase {
 };
 
 template <>
-class TaskPromise<void> final : public TaskPromiseBase {
+class TaskPromise<void> : public TaskPromiseBase {
   public:
     Task<void> get_return_object() noexcept;
     void return_void() { MarkCompleted(); }
@@ -135,9 +135,11 @@ class [[nodiscard]] Task : public detail::TaskCore {
         return detail::TaskOwningAwaiter<T>(std::move(*this));
     }
 
+  protected:
+    explicit Task(promise_type& promise) : TaskCore(&promise) {}
+
   private:
     friend promise_type;
-    explicit Task(promise_type& promise) : TaskCore(&promise) {}
     promise_type& Promise() const { return static_cast<promise_type&>(*promise_); }
 };
 
@@ -165,9 +167,11 @@ class [[nodiscard]] Task<void> : public detail::TaskCore {
         return detail::TaskOwningAwaiter<void>(std::move(*this));
     }
 
+  protected:
+    explicit Task(promise_type& promise) : TaskCore(&promise) {}
+
   private:
     friend promise_type;
-    explicit Task(promise_type& promise) : TaskCore(&promise) {}
 };
 
 namespace detail {
