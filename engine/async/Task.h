@@ -92,8 +92,9 @@ class TaskOwningAwaiter {
 // must outlive the coroutine, or the state must be passed as parameters (which are copied into
 // the frame). An awaited task held by reference (`co_await task;`) must outlive the await.
 //
-// A task handle destroyed while its coroutine is suspended does not destroy the coroutine:
-// the coroutine runs on as if forgotten under the name "unnamed task". A handle destroyed
+// Forget(name) is the way to let a task run on by itself. A handle destroyed (or assigned
+// over) while its coroutine is still running writes one error line saying so; the coroutine is
+// not destroyed but runs on as if forgotten under the name "unnamed task". A handle destroyed
 // after the coroutine finished frees it, silently even if it faulted.
 template <typename T>
 class [[nodiscard]] Task : public detail::TaskCore {
