@@ -5,7 +5,6 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Instantiate.h"
-#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "framework/fw/Context.h"
 #include "game/StageManager.h"
@@ -23,21 +22,17 @@ void GameManager::OnFirstFrame() {
     LoadStageAsync().Forget("GameManager.LoadStageAsync");
 }
 
-engine::Task<> GameManager::LoadStageAsync() {
-    const engine::Ref<GameManager> self(this);
+// The play scene may go away while the context is still starting; this then ends at the wait.
+engine::BoundTask<> GameManager::LoadStageAsync() {
     const std::string objectName = Owner().Name();
     OrvFramework::Fw::Context* context = co_await OrvFramework::Fw::Context::GetContextAsync();
-    GameManager* manager = self.Get();
-    if (manager == nullptr) {
-        co_return;  // the play scene went away while the context was still starting
-    }
 
     StageManager* stages = context->GetManager<StageManager>();
     if (stages == nullptr) {
         throw std::runtime_error("no StageManager is registered in the context, so \"" +
                                  objectName + "\" builds no stage");
     }
-    const auto& prefabs = manager->_stagePrefabs;
+    const auto& prefabs = _stagePrefabs;
     if (prefabs.empty()) {
         throw std::runtime_error("_stagePrefabs of \"" + objectName +
                                  "\" is empty, so no stage is built");
@@ -49,5 +44,5 @@ engine::Task<> GameManager::LoadStageAsync() {
                                  "\" names no template, so no stage is built");
     }
     engine::Instantiate(*stage);
-    manager->builtTemplateName_ = stage->name;
+    builtTemplateName_ = stage->name;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/TemplateRef.h"
-#include "engine/async/Task.h"
+#include "engine/async/BoundTask.h"
 #include "engine/core/Component.h"
 
 // The play scene's builder of the stage: when the scene starts it waits for the context, reads
@@ -29,7 +29,7 @@ class GameManager : public engine::Behaviour {
     void OnFirstFrame() override;
 
   private:
-    engine::Task<> LoadStageAsync();
+    engine::BoundTask<> LoadStageAsync();
 
     std::vector<engine::TemplateRef> _stagePrefabs;
     std::string builtTemplateName_;

@@ -36,6 +36,33 @@ engine::Task<> AdvanceStageAsync(std::string displayName) {
     stages->SetNextStageId();
 }
 
+// The replay's reload, which reports its failures even once the display that asked for it is
+// gone: a successful reload destroys it while the reload is awaited.
+engine::Task<> ReloadPlaySceneAsync(std::string displayName) {
+    const std::string sceneName(UIController::kPlaySceneName);
+    try {
+        Context* context = co_await Context::GetContextAsync();
+        SceneManager* scenes = context != nullptr ? context->GetManager<SceneManager>() : nullptr;
+        if (scenes == nullptr) {
+            engine::Log::Error(
+                "UIController: no SceneManager is registered; the replay does nothing",
+                displayName);
+            co_return;
+        }
+        const bool reloaded = co_await scenes->ReloadScene(sceneName);
+        if (!reloaded) {
+            engine::Log::Error("UIController: the reload of \"" + sceneName + "\" failed",
+                               displayName);
+        }
+    } catch (const engine::OperationCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        engine::Log::Error(
+            "UIController: the reload of \"" + sceneName + "\" failed: " + error.what(),
+            displayName);
+    }
+}
+
 }  // namespace
 
 void UIController::Fields(engine::FieldVisitor& v) {
@@ -147,31 +174,7 @@ void UIController::OnReloadSceneClicked() {
     ReloadSceneAsync().Forget("UIController.ReloadSceneAsync");
 }
 
-engine::Task<> UIController::ReloadSceneAsync() {
-    // A successful reload destroys this display while the reload is awaited.
-    const engine::Ref<UIController> self(this);
-    const std::string name = Owner().Name();
-    const std::string sceneName(kPlaySceneName);
-    try {
-        Context* context = co_await Context::GetContextAsync();
-        SceneManager* scenes = context != nullptr ? context->GetManager<SceneManager>() : nullptr;
-        if (scenes == nullptr) {
-            engine::Log::Error(
-                "UIController: no SceneManager is registered; the replay does nothing", name);
-        } else {
-            const bool reloaded = co_await scenes->ReloadScene(sceneName);
-            if (!reloaded) {
-                engine::Log::Error("UIController: the reload of \"" + sceneName + "\" failed",
-                                   name);
-            }
-        }
-    } catch (const engine::OperationCanceled&) {
-        throw;
-    } catch (const std::exception& error) {
-        engine::Log::Error(
-            "UIController: the reload of \"" + sceneName + "\" failed: " + error.what(), name);
-    }
-    if (UIController* live = self.Get()) {
-        live->reloading_ = false;
-    }
+engine::BoundTask<> UIController::ReloadSceneAsync() {
+    co_await ReloadPlaySceneAsync(Owner().Name());
+    reloading_ = false;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/assets/TemplateRef.h"
+#include "engine/async/BoundTask.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -69,7 +70,7 @@ class UIController final : public engine::Behaviour {
     engine::Task<> PlayMoneyEffectAsync(float delay);
     void OnWaterCleaned(std::uint32_t value);
     void OnReloadSceneClicked();
-    engine::Task<> ReloadSceneAsync();
+    engine::BoundTask<> ReloadSceneAsync();
 
     engine::Ref<PlayerController> _player;
     engine::Ref<engine::Text> _moneyText;

@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything a coroutine on the main thread needs, in one include.
+#include "engine/async/BoundTask.h"
 #include "engine/async/FrameWait.h"
 #include "engine/async/MainThreadCompletion.h"
 #include "engine/async/MainThreadQueue.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/async/TaskScheduler.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -167,9 +168,15 @@ void TaskCore::Release() {
     if (promise->IsFinished()) {
         promise->SetOwner(nullptr);
         promise->DestroyFrame();
-    } else {
-        promise->Detach(kUnnamedTask);
+        return;
     }
+    // Forget is the one way to let a task run on. A reset destroys every suspended frame with
+    // the handles in it, which is no mistake of theirs.
+    if (!TaskScheduler::IsResetting()) {
+        Log::Error("a running task was dropped without Forget; it runs on as \"" +
+                   std::string(kUnnamedTask) + "\"");
+    }
+    promise->Detach(kUnnamedTask);
 }
 
 void TaskCore::OnFrameDestroyed() {

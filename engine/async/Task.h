@@ -18,7 +18,7 @@ class Task;
 namespace detail {
 
 template <typename T>
-class TaskPromise final : public TaskPromiseBase {
+class TaskPromise : public TaskPromiseBase {
   public:
     Task<T> get_return_object() noexcept;
     void return_value(T value) {
@@ -32,7 +32,7 @@ class TaskPromise final : public TaskPromiseBase {
 };
 
 template <>
-class TaskPromise<void> final : public TaskPromiseBase {
+class TaskPromise<void> : public TaskPromiseBase {
   public:
     Task<void> get_return_object() noexcept;
     void return_void() { MarkCompleted(); }
@@ -92,8 +92,9 @@ class TaskOwningAwaiter {
 // must outlive the coroutine, or the state must be passed as parameters (which are copied into
 // the frame). An awaited task held by reference (`co_await task;`) must outlive the await.
 //
-// A task handle destroyed while its coroutine is suspended does not destroy the coroutine:
-// the coroutine runs on as if forgotten under the name "unnamed task". A handle destroyed
+// Forget(name) is the way to let a task run on by itself. A handle destroyed (or assigned
+// over) while its coroutine is still running writes one error line saying so; the coroutine is
+// not destroyed but runs on as if forgotten under the name "unnamed task". A handle destroyed
 // after the coroutine finished frees it, silently even if it faulted.
 template <typename T>
 class [[nodiscard]] Task : public detail::TaskCore {
@@ -135,9 +136,11 @@ class [[nodiscard]] Task : public detail::TaskCore {
         return detail::TaskOwningAwaiter<T>(std::move(*this));
     }
 
+  protected:
+    explicit Task(promise_type& promise) : TaskCore(&promise) {}
+
   private:
     friend promise_type;
-    explicit Task(promise_type& promise) : TaskCore(&promise) {}
     promise_type& Promise() const { return static_cast<promise_type&>(*promise_); }
 };
 
@@ -165,9 +168,11 @@ class [[nodiscard]] Task<void> : public detail::TaskCore {
         return detail::TaskOwningAwaiter<void>(std::move(*this));
     }
 
+  protected:
+    explicit Task(promise_type& promise) : TaskCore(&promise) {}
+
   private:
     friend promise_type;
-    explicit Task(promise_type& promise) : TaskCore(&promise) {}
 };
 
 namespace detail {

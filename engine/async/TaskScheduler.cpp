@@ -36,6 +36,7 @@ struct SchedulerState {
     std::size_t completionWaiterCount = 0;
     std::uint64_t generation = 0;
     bool runningPhase = false;
+    bool resetting = false;
 };
 
 SchedulerState& State() {
@@ -43,12 +44,12 @@ SchedulerState& State() {
     return state;
 }
 
-class PhaseGuard {
+class ScopedFlag {
   public:
-    explicit PhaseGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~PhaseGuard() { flag_ = false; }
-    PhaseGuard(const PhaseGuard&) = delete;
-    PhaseGuard& operator=(const PhaseGuard&) = delete;
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
 
   private:
     bool& flag_;
@@ -60,7 +61,7 @@ void RunPass(std::vector<PendingWait>& waits, Check check) {
     if (state.runningPhase) {
         return;  // a phase started from inside a resumed coroutine would check waits twice
     }
-    PhaseGuard guard(state.runningPhase);
+    ScopedFlag guard(state.runningPhase);
     const std::uint64_t generation = state.generation;
     // Waits appended while the pass runs sit beyond `count` and wait for the next pass.
     const std::size_t count = waits.size();
@@ -152,6 +153,10 @@ void TaskScheduler::RunEndOfFramePhase() {
     });
 }
 
+bool TaskScheduler::IsResetting() {
+    return State().resetting;
+}
+
 std::size_t TaskScheduler::PendingCount() {
     const SchedulerState& state = State();
     return state.updateWaits.size() + state.endOfFrameWaits.size() + state.completionWaiterCount;
@@ -160,6 +165,7 @@ std::size_t TaskScheduler::PendingCount() {
 void TaskScheduler::Reset() {
     SchedulerState& state = State();
     ++state.generation;
+    ScopedFlag resetting(state.resetting);
     // Destroying a frame runs its locals' destructors, which may start new waits: repeat a few
     // rounds until nothing is left.
     constexpr int kMaxRounds = 8;

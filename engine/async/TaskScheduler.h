@@ -36,6 +36,8 @@ class TaskScheduler {
     // runs). A task handle whose coroutine was destroyed this way reads as cancelled.
     // Used between tests and when a run ends; not to be called from inside a coroutine.
     static void Reset();
+    // True while Reset destroys the suspended coroutines.
+    static bool IsResetting();
 
   private:
     friend class FrameWait;

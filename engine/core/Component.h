@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/core/CancellationSource.h"
 #include "engine/core/CompositeDisposable.h"
+#include "engine/core/LazyCancellationSource.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -108,7 +108,7 @@ class Component : public Object {
     ComponentTypeId AssignTypeId() const;
 
     SceneObject* owner_ = nullptr;
-    CancellationSource destroySource_;
+    LazyCancellationSource destroySource_;
     CompositeDisposable disposables_;
     bool enabled_ = true;
     bool created_ = false;

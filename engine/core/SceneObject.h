@@ -144,7 +144,7 @@ class SceneObject final : public Object {
     bool destroying_ = false;
     Scene* scene_ = nullptr;
     std::size_t sceneSlot_ = 0;  // where the scene's object list holds it
-    CancellationSource destroySource_;
+    LazyCancellationSource destroySource_;
     Transform& transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -6,16 +6,17 @@
 #include "engine/async/FrameWait.h"
 #include "engine/async/SuppressCancellation.h"
 #include "engine/core/Log.h"
+#include "engine/core/OperationCanceled.h"
 #include "engine/core/SceneObject.h"
 #include "framework/fw/AudioManagerBase.h"
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/fw/PreferenceKeys.h"
+#include "framework/fw/ProjectSettings.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
-#include "framework/fw/ProjectSettings.h"
 #include "framework/qel/FilePrefs.h"
 #include "platform/PlatformBridge.h"
 
@@ -34,21 +35,40 @@ engine::Task<Context*> Context::GetContextAsync() {
     co_return Current();
 }
 
-void Context::OnCreate() { StartUp().Forget("Context.StartUp"); }
+void Context::OnCreate() {
+    StartUp().Forget("Context.StartUp");
+}
 
-engine::Task<> Context::StartUp() {
+// A context destroyed while it starts says so once; its start-up, bound to it, then ends at its
+// next resumption without touching it.
+void Context::OnDestroy() {
+    if (state_ == State::Starting) {
+        state_ = State::Stopped;
+        engine::Log::Error("context start-up stopped: its object was destroyed first");
+    }
+}
+
+engine::BoundTask<> Context::StartUp() {
     state_ = State::Starting;
-    const engine::Ref<Context> self(this);
+    bool cancelled = false;
     try {
-        const bool cancelled = co_await engine::SuppressCancellation(
+        cancelled = co_await engine::SuppressCancellation(
             PlatformBridge::InitializeAsync(Owner().DestroyToken()));
-        if (cancelled || self.Get() == nullptr) {
-            if (self.Get() != nullptr) {
-                state_ = State::Stopped;
-            }
-            engine::Log::Error("context start-up stopped: its object was destroyed first");
-            co_return;
-        }
+    } catch (const engine::OperationCanceled&) {
+        throw;  // the context is gone: nothing of it is left to mark
+    } catch (...) {
+        state_ = State::Failed;
+        throw;  // logged once as the start-up's unhandled error; the context is never published
+    }
+    if (cancelled) {
+        state_ = State::Stopped;
+        co_return;
+    }
+    Publish();
+}
+
+void Context::Publish() {
+    try {
         FilePrefs::Open();
         if (FilePrefs::HasKey(PreferenceKeys::Vibration)) {
             PlatformBridge::Vibration().Enabled = FilePrefs::GetBool(PreferenceKeys::Vibration);
@@ -62,20 +82,28 @@ engine::Task<> Context::StartUp() {
         managerRegistry.CreateManagers(*this, GetTransform(), settings->managerSettings);
         RestoreMasterVolume();
     } catch (...) {
-        if (self.Get() != nullptr) {
-            state_ = State::Failed;
-        }
-        throw;  // logged once as the start-up's unhandled error; the context is never published
+        state_ = State::Failed;
+        throw;
     }
     current = this;
     state_ = State::Published;
 }
 
-SceneManager* Context::GetSceneManager() const { return GetManager<SceneManager>(); }
-SimpleAudioManager* Context::GetAudioManager() const { return GetManager<SimpleAudioManager>(); }
-NetworkManager* Context::GetNetworkManager() const { return GetManager<NetworkManager>(); }
-RemoteConfig* Context::GetRemoteConfig() const { return GetManager<RemoteConfig>(); }
-MediationManager* Context::GetMediationManager() const { return GetManager<MediationManager>(); }
+SceneManager* Context::GetSceneManager() const {
+    return GetManager<SceneManager>();
+}
+SimpleAudioManager* Context::GetAudioManager() const {
+    return GetManager<SimpleAudioManager>();
+}
+NetworkManager* Context::GetNetworkManager() const {
+    return GetManager<NetworkManager>();
+}
+RemoteConfig* Context::GetRemoteConfig() const {
+    return GetManager<RemoteConfig>();
+}
+MediationManager* Context::GetMediationManager() const {
+    return GetManager<MediationManager>();
+}
 PerformanceMonitor* Context::GetPerformanceMonitor() const {
     return GetManager<PerformanceMonitor>();
 }

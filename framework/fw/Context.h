@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/BoundTask.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -20,7 +21,7 @@ class PerformanceMonitor;
 class Context final : public engine::Behaviour {
     ORV_COMPONENT(Context)
 
-public:
+  public:
     enum class State { Constructed, Starting, Published, Stopped, Failed };
 
     // Completes at once with a live published context, otherwise at the first per-frame test
@@ -35,21 +36,32 @@ public:
         return managerRegistry.GetManager<TManager>();
     }
 
-    [[deprecated("新しい形式のGetManager<SceneManager>()を利用してください")]] SceneManager* GetSceneManager() const;
-    [[deprecated("新しい形式のGetManager<SimpleAudioManager>()を利用してください")]] SimpleAudioManager* GetAudioManager() const;
-    [[deprecated("新しい形式のGetManager<NetworkManager>()を利用してください")]] NetworkManager* GetNetworkManager() const;
-    [[deprecated("新しい形式のGetManager<RemoteConfig>()を利用してください")]] RemoteConfig* GetRemoteConfig() const;
-    [[deprecated("新しい形式のGetManager<MediationManager>()を利用してください")]] MediationManager* GetMediationManager() const;
-    [[deprecated("新しい形式のGetManager<PerformanceMonitor>()を利用してください")]] PerformanceMonitor* GetPerformanceMonitor() const;
+    [[deprecated("新しい形式のGetManager<SceneManager>()を利用してください")]] SceneManager*
+    GetSceneManager() const;
+    [[deprecated(
+        "新しい形式のGetManager<SimpleAudioManager>()を利用してください")]] SimpleAudioManager*
+    GetAudioManager() const;
+    [[deprecated("新しい形式のGetManager<NetworkManager>()を利用してください")]] NetworkManager*
+    GetNetworkManager() const;
+    [[deprecated("新しい形式のGetManager<RemoteConfig>()を利用してください")]] RemoteConfig*
+    GetRemoteConfig() const;
+    [[deprecated("新しい形式のGetManager<MediationManager>()を利用してください")]] MediationManager*
+    GetMediationManager() const;
+    [[deprecated(
+        "新しい形式のGetManager<PerformanceMonitor>()を利用してください")]] PerformanceMonitor*
+    GetPerformanceMonitor() const;
 
     const Managers& Registry() const { return managerRegistry; }
     State CurrentState() const { return state_; }
 
-protected:
+  protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
-private:
-    engine::Task<> StartUp();
+  private:
+    engine::BoundTask<> StartUp();
+    // The steps after the platform step: preferences, managers, master volume, then published.
+    void Publish();
     void RestoreMasterVolume();
 
     static inline engine::Ref<Context> current;

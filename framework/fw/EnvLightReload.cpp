@@ -9,7 +9,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/fw/Context.h"
-#include "framework/fw/Errors.h"
 #include "framework/fw/SceneManager.h"
 
 namespace OrvFramework::Fw {
@@ -22,11 +21,10 @@ void EnvLightReload::OnCreate() {
     Start().Forget("EnvLightReload.Start");
 }
 
-engine::Task<> EnvLightReload::Start() {
-    const engine::Ref<EnvLightReload> self(this);
+engine::BoundTask<> EnvLightReload::Start() {
     const std::string objectName = Owner().Name();
     Context* context = co_await Context::GetContextAsync();
-    if (self.Get() == nullptr || context == nullptr) {
+    if (context == nullptr) {
         co_return;
     }
     SceneManager* sceneManager = context->GetManager<SceneManager>();
@@ -37,20 +35,9 @@ engine::Task<> EnvLightReload::Start() {
             objectName);
         co_return;
     }
-    // A scene unloaded before it was ever shown takes this object with it; that ends the wait
-    // with an error that concerns nobody.
-    bool ownObjectGone = false;
-    try {
-        co_await sceneManager->waitActive(Owner());
-    } catch (const NullReferenceError&) {
-        if (self.Get() != nullptr) {
-            throw;
-        }
-        ownObjectGone = true;
-    }
-    if (ownObjectGone || self.Get() == nullptr) {
-        co_return;
-    }
+    // A scene unloaded before it was ever shown takes this object with it, and the error that
+    // then ends the wait concerns nobody: this coroutine ends quietly before it.
+    co_await sceneManager->waitActive(Owner());
     engine::RenderSettings::RequestAmbientRefresh();
     engine::RenderSettings::SetSkybox(skyBoxMaterial);
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/async/Task.h"
+#include "engine/async/BoundTask.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 
@@ -27,7 +27,7 @@ class EnvLightReload final : public engine::Behaviour {
     void OnCreate() override;
 
   private:
-    engine::Task<> Start();
+    engine::BoundTask<> Start();
 
     std::shared_ptr<engine::Material> skyBoxMaterial;
 };

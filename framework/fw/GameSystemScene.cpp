@@ -34,19 +34,15 @@ void GameSystemScene::OnCreate() {
     Start().Forget("GameSystemScene.Start");
 }
 
-engine::Task<> GameSystemScene::Start() {
-    const engine::Ref<GameSystemScene> self(this);
+engine::BoundTask<> GameSystemScene::Start() {
     const std::string objectName = Owner().Name();
     Context* published = co_await Context::GetContextAsync();
     const engine::Ref<Context> context(published);
-    if (self.Get() == nullptr) {
-        co_return;
-    }
     const engine::Ref<ProjectSettings> settings(ProjectSettings::Instance());
+    // Taken first: a listener may take this component down with it, and the wait below then
+    // ends this coroutine without touching it.
+    const engine::CancellationToken token = DestroyToken();
     _onInitialize.Invoke();
-    if (self.Get() == nullptr) {
-        co_return;
-    }
 
     // A gate that cannot open ends the wait too, so that its absence is reported once.
     bool noMediationManager = false;
@@ -61,7 +57,7 @@ engine::Task<> GameSystemScene::Start() {
             }
             return mediation->IsExistsCMPRequest();
         },
-        DestroyToken());
+        token);
     if (noMediationManager) {
         engine::Log::Error(
             "no MediationManager is registered in the context, so the start-up gate cannot "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/async/Task.h"
+#include "engine/async/BoundTask.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 
@@ -29,7 +29,7 @@ class GameSystemScene final : public engine::Behaviour {
     void OnCreate() override;
 
   private:
-    engine::Task<> Start();
+    engine::BoundTask<> Start();
 
     engine::EventList _onInitialize;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/async/FrameWait.h"
+#include "engine/async/SuppressCancellation.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -44,12 +45,6 @@ bool IsInActiveScene(const engine::Ref<engine::SceneObject>& target) {
     const engine::Scene* own = object->GetScene();
     const engine::Scene* active = engine::SceneSystem::ActiveScene();
     return own != nullptr && active != nullptr && own->Name() == active->Name();
-}
-
-// The manager's memory is gone, or about to go: nothing more may be done through it.
-bool IsGone(const engine::Ref<SceneManager>& manager) {
-    const SceneManager* live = manager.Get();
-    return live == nullptr || live->DestroyToken().IsCancellationRequested();
 }
 
 }  // namespace
@@ -140,7 +135,13 @@ engine::Task<bool> SceneManager::RemoveScene(std::string sceneName) {
 // Awaited results go through named locals, never straight into an if condition: g++ 12 resumes
 // a garbage continuation when `if (co_await task)` awaits a task that suspended first.
 engine::Task<bool> SceneManager::LoadScene(std::string sceneName) {
-    const engine::Ref<SceneManager> self(this);
+    // The add and the removals say themselves when they were cut short; the rest cannot be done.
+    const engine::SuppressedResult<bool> replaced =
+        co_await engine::SuppressCancellation(ReplaceScenes(std::move(sceneName)));
+    co_return !replaced.cancelled && *replaced.value;
+}
+
+engine::BoundTask<bool> SceneManager::ReplaceScenes(std::string sceneName) {
     const bool added = co_await AddScene(sceneName, true);
     if (!added) {
         co_return false;
@@ -151,10 +152,6 @@ engine::Task<bool> SceneManager::LoadScene(std::string sceneName) {
             continue;
         }
         co_await RemoveScene(name);
-        if (IsGone(self)) {
-            // The removal that was cut short has said so; the rest cannot be done.
-            co_return false;
-        }
     }
     if (!loadedScenes.empty()) {
         SetDummyCameraActive(false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/AsyncOperation.h"
+#include "engine/async/BoundTask.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -43,7 +44,8 @@ class SceneManager final : public ManagerBase {
     void Initialize(Context& context) override;
 
     // Adds the scene as the active scene, then removes every other tracked scene one after the
-    // other, then hides the dummy camera. True once that is done.
+    // other, then hides the dummy camera. True once that is done; false, as a cancelled load or
+    // unload gives, when this manager is destroyed on the way.
     engine::Task<bool> LoadScene(std::string sceneName);
     // Loads the scene beside the others and tracks it; makes it active when isActive.
     engine::Task<bool> AddScene(std::string sceneName, bool isActive = false);
@@ -72,6 +74,8 @@ class SceneManager final : public ManagerBase {
     void Fields(engine::FieldVisitor& v) override;
 
   private:
+    // LoadScene's steps; ends cancelled when this manager goes on the way.
+    engine::BoundTask<bool> ReplaceScenes(std::string sceneName);
     engine::AsyncOperation<engine::Scene*> RequestScene(std::string_view sceneName) const;
     void SetDummyCameraActive(bool active) const;
 

@@ -65,7 +65,7 @@ void MediationManager::StartServices() {
     StartServicesAsync().Forget("MediationManager.StartServices");
 }
 
-engine::Task<> MediationManager::StartServicesAsync() {
+engine::BoundTask<> MediationManager::StartServicesAsync() {
     const ProjectSettings* settings = ProjectSettings::Instance();
     if (settings == nullptr) {
         // Without the settings nothing can be started, and the gate stays closed.
@@ -82,11 +82,7 @@ engine::Task<> MediationManager::StartServicesAsync() {
     if (settings->enabledLog) {
         const float intervalSeconds = settings->logIntervalSeconds;
         SendStartLogs();
-        const engine::Ref<MediationManager> self(this);
         co_await StartScheduleLogAsync(intervalSeconds);
-        if (self.Get() == nullptr) {
-            co_return;
-        }
     }
     isExistsCMPRequest = true;
 }
@@ -95,12 +91,8 @@ void MediationManager::SendStartLogs() {
     SendStartLogsAsync().Forget("MediationManager.SendStartLogs");
 }
 
-engine::Task<> MediationManager::SendStartLogsAsync() {
-    const engine::Ref<MediationManager> self(this);
+engine::BoundTask<> MediationManager::SendStartLogsAsync() {
     co_await Context::GetContextAsync();
-    if (self.Get() == nullptr) {
-        co_return;
-    }
     SendEvent(kStartEventName, MakeStartLogData(), EventTarget::All);
 }
 
@@ -114,7 +106,7 @@ services::EventParameters MediationManager::MakeStartLogData() const {
 
 // The gate waits for the context even when the interval is refused, so that it opens at the
 // same point of the start-up either way.
-engine::Task<> MediationManager::StartScheduleLogAsync(float intervalSeconds) {
+engine::BoundTask<> MediationManager::StartScheduleLogAsync(float intervalSeconds) {
     const bool usable = std::isfinite(intervalSeconds) && intervalSeconds > 0.0f;
     if (!usable) {
         engine::Log::Error("logIntervalSeconds is " + FormatEventNumber(intervalSeconds) +
@@ -122,9 +114,8 @@ engine::Task<> MediationManager::StartScheduleLogAsync(float intervalSeconds) {
                                "performance event is sent",
                            Owner().Name());
     }
-    const engine::Ref<MediationManager> self(this);
     Context* context = co_await Context::GetContextAsync();
-    if (self.Get() == nullptr || !usable) {
+    if (!usable) {
         co_return;
     }
     ScheduleLogLoop(engine::Ref<Context>(context), intervalSeconds, DestroyToken())

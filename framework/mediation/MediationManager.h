@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/BoundTask.h"
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Ref.h"
@@ -87,9 +88,9 @@ class MediationManager final : public ManagerBase {
   private:
     void OnConsentResult(const std::string& text, bool flag);
     void StartServices();
-    engine::Task<> StartServicesAsync();
-    engine::Task<> SendStartLogsAsync();
-    engine::Task<> StartScheduleLogAsync(float intervalSeconds);
+    engine::BoundTask<> StartServicesAsync();
+    engine::BoundTask<> SendStartLogsAsync();
+    engine::BoundTask<> StartScheduleLogAsync(float intervalSeconds);
     engine::Task<> ScheduleLogLoop(engine::Ref<Context> context, float intervalSeconds,
                                    engine::CancellationToken token);
     void SendPerformanceEvent(const Context& context);

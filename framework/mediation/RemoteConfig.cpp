@@ -66,9 +66,9 @@ void RemoteConfig::UpdateRemoteConfigAsync() {
     UpdateRemoteConfig().Forget("RemoteConfig.UpdateRemoteConfigAsync");
 }
 
-// After each wait the manager may be gone; the operation then ends without touching it.
-engine::Task<> RemoteConfig::UpdateRemoteConfig() {
-    const engine::Ref<RemoteConfig> self(this);
+// After each wait the manager may be gone; being bound, the operation then ends without
+// touching it.
+engine::BoundTask<> RemoteConfig::UpdateRemoteConfig() {
     const engine::Ref<FirebaseApp> backendManager = firebaseApp;
     FirebaseApp* backend = backendManager.Get();
     if (backend == nullptr) {
@@ -80,7 +80,7 @@ engine::Task<> RemoteConfig::UpdateRemoteConfig() {
         co_return;  // the backend's manager is gone, which reads as unavailable
     }
     const bool available = co_await backend->IsAvailableAsync();
-    if (!available || !self) {
+    if (!available) {
         co_return;
     }
     const std::shared_ptr<RemoteConfigService> instance = services::ServiceHub::GetRemoteConfig();
@@ -88,14 +88,8 @@ engine::Task<> RemoteConfig::UpdateRemoteConfig() {
         throw NullReferenceError("no remote configuration service is installed");
     }
     co_await FetchOnMainThread(instance, std::chrono::milliseconds::zero());
-    if (!self) {
-        co_return;
-    }
     const bool activated = co_await ActivateOnMainThread(instance);
     static_cast<void>(activated);  // a configuration equal to the active one is fine too
-    if (!self) {
-        co_return;
-    }
     // Stored before the listener is added: an update may arrive on the service's thread before
     // AddConfigUpdateListener has even returned.
     remoteConfig.store(instance, std::memory_order_release);

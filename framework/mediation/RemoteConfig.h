@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/async/BoundTask.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "framework/fw/ManagerBase.h"
@@ -77,7 +78,7 @@ class RemoteConfig final : public ManagerBase {
         int completed = 0;
     };
 
-    engine::Task<> UpdateRemoteConfig();
+    engine::BoundTask<> UpdateRemoteConfig();
     // On the service's thread.
     void OnConfigUpdate(services::RemoteConfigService& sender,
                         const services::ConfigUpdateEventArgs& arguments);

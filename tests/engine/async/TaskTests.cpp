@@ -158,21 +158,68 @@ TEST_F(ForgottenTask, ErrorObservedByAnAwaiterIsLoggedOnlyForTheOuterOperation) 
     EXPECT_TRUE(capture.Contains("Outer"));
 }
 
-TEST_F(ForgottenTask, HandleDroppedWhileSuspendedLetsTheCoroutineRunOn) {
-    engine::LogCapture capture;
-    bool finished = false;
-    // The closure outlives the coroutine that reads its captures.
-    auto body = [&finished]() -> Task<> {
-        co_await engine::NextFrame();
-        finished = true;
-        throw std::runtime_error("late failure");
+using DroppedHandle = AsyncTest;
+
+bool SaysDroppedWithoutForget(const engine::LogLine& line) {
+    return line.text.find("running task was dropped without Forget") != std::string::npos;
+}
+
+TEST_F(DroppedHandle, RunningOneWritesOneLineAndItsCoroutineRunsOn) {
+    struct Case {
+        const char* how;
+        void (*drop)(Task<>&&);
     };
-    { Task<> dropped = body(); }
-    Step();
-    EXPECT_TRUE(finished);
-    ASSERT_EQ(capture.ErrorCount(), 1);
-    EXPECT_TRUE(capture.Contains("unnamed task"));
-    EXPECT_TRUE(capture.Contains("late failure"));
+    const Case cases[] = {
+        {"destroyed", [](Task<>&& task) { Task<> dropped = std::move(task); }},
+        {"assigned over",
+         [](Task<>&& task) {
+             Task<> dropped = std::move(task);
+             dropped = Task<>::Completed();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        engine::LogCapture capture;
+        bool finished = false;
+        // The closure outlives the coroutine that reads its captures.
+        auto body = [&finished]() -> Task<> {
+            co_await engine::NextFrame();
+            finished = true;
+            throw std::runtime_error("late failure");
+        };
+        c.drop(body());
+        ASSERT_EQ(capture.ErrorCount(), 1);
+        EXPECT_TRUE(SaysDroppedWithoutForget(capture.Errors()[0])) << capture.Errors()[0].text;
+        Step();
+        EXPECT_TRUE(finished);
+        ASSERT_EQ(capture.ErrorCount(), 2);
+        EXPECT_TRUE(capture.Contains("Unhandled error in unnamed task: late failure"));
+    }
+}
+
+TEST_F(DroppedHandle, FinishedOneWritesNothing) {
+    engine::LogCapture capture;
+    {
+        Task<> completed = Task<>::Completed();
+        Task<> faulted = Task<>::FromException(std::make_exception_ptr(std::runtime_error("x")));
+        Task<> cancelled = Task<>::FromCanceled();
+        Task<int> finishedLater = WaitThenReturn(1);
+        Step();
+        ASSERT_TRUE(finishedLater.IsCompleted());
+    }
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST_F(DroppedHandle, HandlesInFramesThatAResetDestroysWriteNothing) {
+    engine::LogCapture capture;
+    auto holder = []() -> Task<> {
+        Task<int> held = WaitThenReturn(1);
+        co_await engine::NextFrame();
+        co_await held;
+    };
+    holder().Forget("holder");
+    engine::TaskScheduler::Reset();
+    EXPECT_TRUE(capture.Lines().empty());
 }
 
 using SuppressedCancellation = AsyncTest;

@@ -168,6 +168,8 @@ TEST_F(PerformanceMonitorFigures, LogDataHoldsTheSixFiguresInOrderAsEventTexts) 
 }
 
 TEST_F(PerformanceMonitorFigures, EachCallGivesANewMapTheMonitorDoesNotKeep) {
+    // Fed, so that the allocations between the calls cannot change the memory figures.
+    MemoryCounters::SetCountsForTests({4096, 1024});
     services::EventParameters first = monitor_->MakePerformanceLogData();
     first.Set("game_time", "1");
     const services::EventParameters second = monitor_->MakePerformanceLogData();
