@@ -201,8 +201,9 @@ void GlScenePass::DrawRuns(const std::vector<MeshDraw>& draws, std::int64_t fram
             glBindVertexArray(entry->vertexArray.Id());
             PointInstanceAttributes(first.instance);
             // Meshes are wound so that faces seen from the front turn clockwise on this
-            // left-handed view; a mirroring scale turns that over.
-            glFrontFace(first.mirrored ? GL_CCW : GL_CW);
+            // left-handed view; a mirroring scale turns that over, and so does the frame's
+            // being drawn upside down.
+            glFrontFace(first.mirrored ? GL_CW : GL_CCW);
             glDrawElementsInstanced(GL_TRIANGLES, entry->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(end - start));
             ++drawCalls_;

@@ -2,6 +2,9 @@
 
 namespace engine::gl_shaders {
 
+// Every vertex shader turns clip-space y over as its last step: the frame is kept upside down
+// in GL's terms (see GlFrameTarget).
+
 // Meshes, instanced: the per-instance model and normal matrices, colour and surface values
 // come as vertex attributes, so that every mesh of one shape is one draw.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
@@ -28,6 +31,7 @@ void main() {
     vColor = iColor;
     vSurface = iSurface;
     gl_Position = uViewProjection * world;
+    gl_Position.y = -gl_Position.y;
 }
 )";
 
@@ -94,7 +98,7 @@ void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
     vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
-    gl_Position = vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p.x, -p.y, 1.0, 1.0);
 }
 )";
 
@@ -130,6 +134,7 @@ void main() {
     vLocal = aLocal;
     vShape = aShape;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position.y = -gl_Position.y;
 }
 )";
 
