@@ -20,16 +20,20 @@ layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iSurface;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+out vec3 vToEye;
 out vec3 vNormal;
-out vec4 vColor;
+flat out vec4 vColor;
+// The highlight's exponent and strength (none without glossiness), metallic, wave speed.
 flat out vec4 vSurface;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vToEye = uCameraPosition - world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
-    vSurface = iSurface;
+    float gloss = iSurface.x;
+    vSurface = vec4(mix(8.0, 128.0, gloss), gloss > 0.0 ? gloss * 0.6 : 0.0, iSurface.y,
+                    iSurface.w);
     gl_Position = uViewProjection * world;
     gl_Position.y = -gl_Position.y;
 }
@@ -40,9 +44,9 @@ void main() {
 // show their colour as it is. The version line and the variant's define (SHADING_WATER or
 // SHADING_UNLIT, none for lit) go before it.
 inline constexpr const char* kMeshFragmentBody = R"(
-in vec3 vWorld;
+in vec3 vToEye;
 in vec3 vNormal;
-in vec4 vColor;
+flat in vec4 vColor;
 flat in vec4 vSurface;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -65,18 +69,15 @@ void main() {
 #ifdef SHADING_UNLIT
     fragColor = vec4(base, vColor.a);
 #else
-    float len = length(vNormal);
-    vec3 n = len > 1e-8 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    float lengthSquared = dot(vNormal, vNormal);
+    vec3 n = lengthSquared > 1e-16 ? vNormal * inversesqrt(lengthSquared) : vec3(0.0, 1.0, 0.0);
 #ifdef SHADING_WATER
-    n = Ripple(n, vWorld, vSurface.w);
+    n = Ripple(n, uCameraPosition - vToEye, vSurface.w);
 #endif
     float diffuse = max(dot(n, uToLight), 0.0);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 halfway = normalize(uToLight + toEye);
-    float gloss = vSurface.x;
-    float highlight = gloss > 0.0
-        ? pow(max(dot(n, halfway), 0.0), mix(8.0, 128.0, gloss)) * gloss * 0.6 : 0.0;
-    float metal = vSurface.y;
+    vec3 halfway = normalize(uToLight + normalize(vToEye));
+    float highlight = pow(max(dot(n, halfway), 0.0), vSurface.x) * vSurface.y;
+    float metal = vSurface.z;
     vec3 diffuseColor = base * (1.0 - 0.4 * metal);
     vec3 highlightColor = mix(vec3(1.0), base, metal);
     float sky = 0.8 + 0.2 * n.y;
