@@ -57,15 +57,77 @@ void AddRoundRows(Mesh& mesh, const std::vector<std::pair<float, float>>& rows, 
     }
 }
 
-Mesh Sphere(const LowDetailMeshes::Level& level) {
-    std::vector<std::pair<float, float>> rows;
-    for (int r = 0; r <= level.sphereRings; ++r) {
-        rows.emplace_back(kPi * static_cast<float>(r) / static_cast<float>(level.sphereRings),
-                          0.0f);
+// Adds the triangle wound so that it faces away from the middle of the shape.
+void AddOutwardTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const Vector3 pa = mesh.positions[a];
+    const Vector3 facing = glm::cross(mesh.positions[b] - pa, mesh.positions[c] - pa);
+    if (glm::dot(facing, pa + mesh.positions[b] + mesh.positions[c]) >= 0.0f) {
+        AddTriangle(mesh, a, b, c);
+    } else {
+        AddTriangle(mesh, a, c, b);
     }
+}
+
+// One eighth of the sphere: the octahedron face between the axes a, b and c, cut into a
+// triangular grid `cuts` steps on a side, its points pushed out onto the sphere.
+void AddOctant(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, int cuts) {
+    const std::uint32_t first = NextIndex(mesh);
+    std::vector<std::uint32_t> rowStart;
+    for (int i = 0; i <= cuts; ++i) {
+        rowStart.push_back(NextIndex(mesh) - first);
+        for (int j = 0; i + j <= cuts; ++j) {
+            const Vector3 normal =
+                glm::normalize(a * static_cast<float>(cuts - i - j) + b * static_cast<float>(i) +
+                               c * static_cast<float>(j));
+            AddVertex(mesh, 0.5f * normal, normal);
+        }
+    }
+    const auto at = [&](int i, int j) {
+        return first + rowStart[static_cast<std::size_t>(i)] + static_cast<std::uint32_t>(j);
+    };
+    for (int i = 0; i < cuts; ++i) {
+        for (int j = 0; i + j < cuts; ++j) {
+            AddOutwardTriangle(mesh, at(i, j), at(i + 1, j), at(i, j + 1));
+            if (i + j + 1 < cuts) {
+                AddOutwardTriangle(mesh, at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+            }
+        }
+    }
+}
+
+Mesh Sphere(const LowDetailMeshes::Level& level) {
+    const int cuts = 1 << level.sphereSubdivisions;
     Mesh mesh;
-    AddRoundRows(mesh, rows, level.segments);
+    for (const float x : {1.0f, -1.0f}) {
+        for (const float y : {1.0f, -1.0f}) {
+            for (const float z : {1.0f, -1.0f}) {
+                AddOctant(mesh, {x, 0.0f, 0.0f}, {0.0f, y, 0.0f}, {0.0f, 0.0f, z}, cuts);
+            }
+        }
+    }
     return mesh;
+}
+
+// A flat convex polygon (its corners in order around it) as a zigzag strip: no triangle
+// fan meets at one point, where a rasteriser would shade the same few pixels again and again.
+void AddFlatEnd(Mesh& mesh, std::uint32_t first, std::uint32_t corners, bool reversed) {
+    const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        if (reversed) {
+            AddTriangle(mesh, first + a, first + c, first + b);
+        } else {
+            AddTriangle(mesh, first + a, first + b, first + c);
+        }
+    };
+    std::uint32_t low = 0;
+    std::uint32_t high = corners - 1;
+    while (high - low >= 2) {
+        add(low, low + 1, high);
+        ++low;
+        if (high - low >= 2) {
+            add(low, high - 1, high);
+            --high;
+        }
+    }
 }
 
 Mesh Capsule(const LowDetailMeshes::Level& level) {
@@ -100,20 +162,13 @@ Mesh Cylinder(const LowDetailMeshes::Level& level) {
     }
     for (const float y : {1.0f, -1.0f}) {
         const Vector3 normal{0.0f, y, 0.0f};
-        const std::uint32_t centre = NextIndex(mesh);
-        AddVertex(mesh, normal, normal);
-        for (int s = 0; s <= kSegments; ++s) {
+        const std::uint32_t first = NextIndex(mesh);
+        for (int s = 0; s < kSegments; ++s) {
             const float phi = 2.0f * kPi * static_cast<float>(s) / kSegments;
             AddVertex(mesh, {0.5f * std::cos(phi), y, 0.5f * std::sin(phi)}, normal);
         }
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
-            const std::uint32_t here = centre + 1 + s;
-            if (y > 0.0f) {
-                AddTriangle(mesh, centre, here + 1, here);
-            } else {
-                AddTriangle(mesh, centre, here, here + 1);
-            }
-        }
+        // Corners in order of rising angle face down; the top end turns them over.
+        AddFlatEnd(mesh, first, static_cast<std::uint32_t>(kSegments), y > 0.0f);
     }
     return mesh;
 }
@@ -144,11 +199,23 @@ LowDetailMeshes::LowDetailMeshes() {
     for (std::size_t i = 0; i < shapes_.size(); ++i) {
         full_[i] = PrimitiveMeshes::Get(kRoundShapes[i]);
         shapes_[i].full = full_[i].get();
+        if (kRoundShapes[i] == PrimitiveType::Cylinder) {
+            shapes_[i].roundAxes = Vector3(1.0f, 0.0f, 1.0f);
+        }
         for (std::size_t level = 0; level < kLevels.size(); ++level) {
             shapes_[i].coarse[level] =
                 std::make_shared<const Mesh>(Build(kRoundShapes[i], kLevels[level]));
         }
     }
+}
+
+Vector3 LowDetailMeshes::RoundAxes(const Mesh* mesh) const {
+    for (const Shape& shape : shapes_) {
+        if (shape.full == mesh) {
+            return shape.roundAxes;
+        }
+    }
+    return Vector3(0.0f);
 }
 
 bool LowDetailMeshes::Covers(const Mesh* mesh) const {

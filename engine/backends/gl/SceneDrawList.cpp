@@ -234,8 +234,8 @@ const std::shared_ptr<const Mesh>* SceneDrawList::DetailFor(const Candidate& can
     if (!lowDetail_.Covers(&mesh)) {
         return candidate.mesh;
     }
-    // The shape's largest half-extent on screen: its size as a person sees it.
-    const Vector3 half = mesh.BoundsSize() * 0.5f;
+    // The largest radius of the shape's round outline, on screen.
+    const Vector3 half = mesh.BoundsSize() * 0.5f * lowDetail_.RoundAxes(&mesh);
     const float extent = std::max({glm::length(Vector3(candidate.model[0])) * half.x,
                                    glm::length(Vector3(candidate.model[1])) * half.y,
                                    glm::length(Vector3(candidate.model[2])) * half.z});

@@ -229,6 +229,20 @@ TEST_F(SceneDrawListTest, RoundShapesFewPixelsWideUseCoarserMeshes) {
     EXPECT_LT(coarsest.TriangleCount(), finer.TriangleCount());
 }
 
+TEST_F(SceneDrawListTest, AThinCylinderIsCoarseByItsGirthHoweverTallItIs) {
+    AddCamera("Camera", true);
+    // 10 units ahead: 0.1 units of radius are about 6 pixels, 4 units of half height 250.
+    AddMesh("Pole", {0, 0, 0}, engine::PrimitiveType::Cylinder)
+        .GetTransform()
+        .SetLocalScale({0.2f, 4.0f, 0.2f});
+
+    list_.Gather(1280, 720);
+    ASSERT_EQ(list_.Opaque().size(), 1u);
+    const auto coarsest = engine::LowDetailMeshes::Build(engine::PrimitiveType::Cylinder,
+                                                         engine::LowDetailMeshes::kLevels.back());
+    EXPECT_EQ((*list_.Opaque()[0].mesh)->TriangleCount(), coarsest.TriangleCount());
+}
+
 // The coarse shapes stand in for the built-in ones: same extent, normals out, wound the same.
 class CoarseShapesMatchTheBuiltInOnes
     : public ::testing::TestWithParam<std::tuple<engine::PrimitiveType, std::size_t>> {};
