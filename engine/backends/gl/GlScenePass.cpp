@@ -82,6 +82,9 @@ void GlScenePass::Draw(const SceneDrawList& list, std::int64_t frame, float time
         UploadInstances(list);
         meshPrograms_.SetFrame(FrameValues(list, time));
         DrawOpaque(list, frame);
+        // Handed over now, the opaque meshes are rasterised by a software driver's worker
+        // threads while this thread sets up the rest of the frame.
+        glFlush();
     }
     // After the opaque meshes, so that the sky shades only the pixels they left uncovered.
     DrawSky(list);

@@ -1,6 +1,8 @@
 #include "engine/backends/gl/LowDetailMeshes.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -68,40 +70,51 @@ void AddOutwardTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint3
     }
 }
 
-// One eighth of the sphere: the octahedron face between the axes a, b and c, cut into a
-// triangular grid `cuts` steps on a side, its points pushed out onto the sphere.
-void AddOctant(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, int cuts) {
-    const std::uint32_t first = NextIndex(mesh);
-    std::vector<std::uint32_t> rowStart;
-    for (int i = 0; i <= cuts; ++i) {
-        rowStart.push_back(NextIndex(mesh) - first);
-        for (int j = 0; i + j <= cuts; ++j) {
-            const Vector3 normal =
-                glm::normalize(a * static_cast<float>(cuts - i - j) + b * static_cast<float>(i) +
-                               c * static_cast<float>(j));
-            AddVertex(mesh, 0.5f * normal, normal);
-        }
-    }
-    const auto at = [&](int i, int j) {
-        return first + rowStart[static_cast<std::size_t>(i)] + static_cast<std::uint32_t>(j);
-    };
-    for (int i = 0; i < cuts; ++i) {
-        for (int j = 0; i + j < cuts; ++j) {
-            AddOutwardTriangle(mesh, at(i, j), at(i + 1, j), at(i, j + 1));
-            if (i + j + 1 < cuts) {
-                AddOutwardTriangle(mesh, at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+// Points of the octahedron's surface on a grid of whole numbers, `cuts` steps from one corner
+// to the next, each made a vertex once.
+class OctahedronGrid {
+  public:
+    OctahedronGrid(Mesh& mesh, int cuts) : mesh_(mesh), cuts_(cuts) {}
+
+    // One eighth of the sphere: the face between the axes given by their signs, cut into a
+    // triangular grid, its points pushed out onto the sphere.
+    void AddOctant(int x, int y, int z) {
+        for (int i = 0; i < cuts_; ++i) {
+            for (int j = 0; i + j < cuts_; ++j) {
+                const auto at = [&](int di, int dj) {
+                    const int k = cuts_ - (i + di) - (j + dj);
+                    return Vertex({x * k, y * (i + di), z * (j + dj)});
+                };
+                AddOutwardTriangle(mesh_, at(0, 0), at(1, 0), at(0, 1));
+                if (i + j + 1 < cuts_) {
+                    AddOutwardTriangle(mesh_, at(1, 0), at(1, 1), at(0, 1));
+                }
             }
         }
     }
-}
+
+  private:
+    std::uint32_t Vertex(std::array<int, 3> point) {
+        const auto [found, added] = vertices_.try_emplace(point, NextIndex(mesh_));
+        if (added) {
+            const Vector3 normal = glm::normalize(Vector3(point[0], point[1], point[2]));
+            AddVertex(mesh_, 0.5f * normal, normal);
+        }
+        return found->second;
+    }
+
+    Mesh& mesh_;
+    int cuts_;
+    std::map<std::array<int, 3>, std::uint32_t> vertices_;
+};
 
 Mesh Sphere(const LowDetailMeshes::Level& level) {
-    const int cuts = 1 << level.sphereSubdivisions;
     Mesh mesh;
-    for (const float x : {1.0f, -1.0f}) {
-        for (const float y : {1.0f, -1.0f}) {
-            for (const float z : {1.0f, -1.0f}) {
-                AddOctant(mesh, {x, 0.0f, 0.0f}, {0.0f, y, 0.0f}, {0.0f, 0.0f, z}, cuts);
+    OctahedronGrid grid(mesh, 1 << level.sphereSubdivisions);
+    for (const int x : {1, -1}) {
+        for (const int y : {1, -1}) {
+            for (const int z : {1, -1}) {
+                grid.AddOctant(x, y, z);
             }
         }
     }
