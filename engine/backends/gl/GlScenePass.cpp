@@ -82,9 +82,6 @@ void GlScenePass::Draw(const SceneDrawList& list, std::int64_t frame, float time
         UploadInstances(list);
         meshPrograms_.SetFrame(FrameValues(list, time));
         DrawOpaque(list, frame);
-        // Handed over now, the opaque meshes are rasterised by a software driver's worker
-        // threads while this thread sets up the rest of the frame.
-        glFlush();
     }
     // After the opaque meshes, so that the sky shades only the pixels they left uncovered.
     DrawSky(list);
@@ -125,7 +122,15 @@ void GlScenePass::DrawOpaque(const SceneDrawList& list, std::int64_t frame) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawRuns(list.Opaque(), frame);
+    // A software driver sets up triangles on this thread and shades them on its worker
+    // threads only once they are flushed. In two halves, the workers shade the first while the
+    // second is set up, and all of them while the rest of the frame is.
+    const std::span<const MeshDraw> draws = list.Opaque();
+    const std::size_t half = draws.size() / 2;
+    DrawRuns(draws.first(half), frame);
+    glFlush();
+    DrawRuns(draws.subspan(half), frame);
+    glFlush();
 }
 
 void GlScenePass::DrawTransparent(const SceneDrawList& list, std::int64_t frame) {
@@ -191,7 +196,7 @@ void GlScenePass::PointInstanceAttributes(std::size_t firstInstance) {
     }
 }
 
-void GlScenePass::DrawRuns(const std::vector<MeshDraw>& draws, std::int64_t frame) {
+void GlScenePass::DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame) {
     std::size_t start = 0;
     while (start < draws.size()) {
         const MeshDraw& first = draws[start];

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/backends/gl/GlMeshCache.h"
 #include "engine/backends/gl/GlMeshPrograms.h"
@@ -46,7 +46,7 @@ class GlScenePass {
     void DrawOpaque(const SceneDrawList& list, std::int64_t frame);
     void DrawSky(const SceneDrawList& list);
     void DrawTransparent(const SceneDrawList& list, std::int64_t frame);
-    void DrawRuns(const std::vector<MeshDraw>& draws, std::int64_t frame);
+    void DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame);
     void PointInstanceAttributes(std::size_t firstInstance);
 
     GlObjectCounter& counter_;
