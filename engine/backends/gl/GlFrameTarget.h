@@ -13,9 +13,8 @@ namespace engine {
 //
 // The offscreen frame is kept top row first, in the window's byte order, as windows keep
 // theirs: then the copy can be a plain copy of memory, where a software rasteriser would
-// otherwise draw it pixel by pixel (a tenth of a frame). Every pass therefore draws upside
-// down in GL's terms: its vertex shaders turn clip-space y over, which also turns the
-// triangles' winding over.
+// otherwise draw it pixel by pixel. Every pass therefore draws upside down in GL's terms:
+// its vertex shaders turn clip-space y over, which also turns the triangles' winding over.
 class GlFrameTarget {
   public:
     explicit GlFrameTarget(GlObjectCounter& counter) : counter_(counter) {}
