@@ -11,19 +11,22 @@ namespace engine {
 // Coarser stand-ins for the round built-in shapes (sphere, capsule, cylinder), with the same
 // size, placement, winding and normals, for when one covers only a few pixels: a litter-strewn
 // beach is hundreds of shapes a dozen pixels wide, and a software rasteriser pays for every
-// triangle.
+// triangle. Spheres are cut from an octahedron, whose triangles are all alike (rings of
+// latitude crowd thin ones around the poles), and flat ends are filled without a middle
+// vertex.
 class LowDetailMeshes {
   public:
     struct Level {
         int segments;
-        int sphereRings;
+        // Times each octahedron edge is halved: 2 gives arcs of 22.5 degrees, 1 of 45.
+        int sphereSubdivisions;
         int capsuleCapRings;
-        // Shapes at most this many pixels from their middle to their farthest side use it.
+        // Shapes whose round outline is at most this many pixels in radius use it.
         float maxPixelRadius;
     };
     // From the finest to the coarsest; each keeps the outline within about a pixel of the
     // true circle at its largest size.
-    static constexpr std::array<Level, 2> kLevels{{{12, 6, 3, 24.0f}, {8, 4, 2, 10.0f}}};
+    static constexpr std::array<Level, 2> kLevels{{{12, 2, 3, 24.0f}, {8, 1, 2, 10.0f}}};
 
     LowDetailMeshes();
 
@@ -32,12 +35,16 @@ class LowDetailMeshes {
     const std::shared_ptr<const Mesh>* For(const Mesh* mesh, float pixelRadius) const;
     // Whether there are stand-ins for the mesh at all.
     bool Covers(const Mesh* mesh) const;
+    // The local axes along which the mesh is round: a cylinder's height does not make its
+    // outline any less smooth. Zero for meshes without stand-ins.
+    Vector3 RoundAxes(const Mesh* mesh) const;
 
     static Mesh Build(PrimitiveType type, const Level& level);
 
   private:
     struct Shape {
         const Mesh* full = nullptr;
+        Vector3 roundAxes{1.0f};
         std::array<std::shared_ptr<const Mesh>, kLevels.size()> coarse;
     };
     std::array<Shape, 3> shapes_;

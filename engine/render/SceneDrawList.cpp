@@ -201,51 +201,51 @@ void SceneDrawList::Place(const Candidate& candidate, const std::array<Vector4, 
         return;
     }
     const Mesh& mesh = **candidate.mesh;
-    const std::shared_ptr<const Mesh>* drawn = candidate.mesh;
     const Vector3 centre = Vector3(candidate.model * Vector4(mesh.BoundsCenter(), 1.0f));
-    if (mesh.BoundsSize() != Vector3(0.0f)) {
-        const float scale = std::max({glm::length(Vector3(candidate.model[0])),
-                                      glm::length(Vector3(candidate.model[1])),
-                                      glm::length(Vector3(candidate.model[2]))});
-        const float radius = glm::length(mesh.BoundsSize()) * 0.5f * scale;
-        if (OutsideView(planes, centre, radius)) {
-            ++culled_;
-            return;
-        }
-        if (lowDetail_.Covers(&mesh)) {
-            // The shape's largest half-extent on screen: its size as a person sees it.
-            const Vector3 half = mesh.BoundsSize() * 0.5f;
-            const float extent = std::max({glm::length(Vector3(candidate.model[0])) * half.x,
-                                           glm::length(Vector3(candidate.model[1])) * half.y,
-                                           glm::length(Vector3(candidate.model[2])) * half.z});
-            const float w = (viewProjection_ * Vector4(centre, 1.0f)).w;
-            const float pixels = extent * pixelsPerUnitAtDepthOne_ / std::max(w, 1e-3f);
-            if (const auto* coarse = lowDetail_.For(&mesh, pixels)) {
-                drawn = coarse;
-            }
-        }
+    const bool bounded = mesh.BoundsSize() != Vector3(0.0f);
+    const float scale = std::max({glm::length(Vector3(candidate.model[0])),
+                                  glm::length(Vector3(candidate.model[1])),
+                                  glm::length(Vector3(candidate.model[2]))});
+    const float radius = glm::length(mesh.BoundsSize()) * 0.5f * scale;
+    if (bounded && OutsideView(planes, centre, radius)) {
+        ++culled_;
+        return;
     }
     const SurfaceLook& look = LookOf(*candidate.renderer);
     if (look.color.a <= 0.0f) {
         return;
     }
     MeshDraw draw;
-    draw.mesh = drawn;
+    draw.mesh = bounded ? DetailFor(candidate, centre) : candidate.mesh;
     draw.instance = static_cast<std::uint32_t>(instances_.size());
     draw.depth = (view_ * Vector4(centre, 1.0f)).z;
+    draw.reach = draw.depth + radius;
     draw.mirrored = glm::determinant(glm::mat3(candidate.model)) < 0.0f;
+    draw.shading = look.ShadingOf();
     instances_.emplace_back();
     WriteInstance(candidate.model, look, instances_.back());
     (look.Transparent() ? transparent_ : opaque_).push_back(draw);
 }
 
+const std::shared_ptr<const Mesh>* SceneDrawList::DetailFor(const Candidate& candidate,
+                                                            Vector3 centre) const {
+    const Mesh& mesh = **candidate.mesh;
+    if (!lowDetail_.Covers(&mesh)) {
+        return candidate.mesh;
+    }
+    // The largest radius of the shape's round outline, on screen.
+    const Vector3 half = mesh.BoundsSize() * 0.5f * lowDetail_.RoundAxes(&mesh);
+    const float extent = std::max({glm::length(Vector3(candidate.model[0])) * half.x,
+                                   glm::length(Vector3(candidate.model[1])) * half.y,
+                                   glm::length(Vector3(candidate.model[2])) * half.z});
+    const float w = (viewProjection_ * Vector4(centre, 1.0f)).w;
+    const float pixels = extent * pixelsPerUnitAtDepthOne_ / std::max(w, 1e-3f);
+    const auto* coarse = lowDetail_.For(&mesh, pixels);
+    return coarse != nullptr ? coarse : candidate.mesh;
+}
+
 void SceneDrawList::Order() {
-    std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
-        if (a.mirrored != b.mirrored) {
-            return b.mirrored;
-        }
-        return a.mesh->get() < b.mesh->get();
-    });
+    OrderOpaque();
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
     ordered_.clear();
@@ -255,6 +255,42 @@ void SceneDrawList::Order() {
             draw.instance = static_cast<std::uint32_t>(ordered_.size() - 1);
         }
     }
+}
+
+// Runs of one mesh, each near to far, and the runs by how far back they reach: what lies in
+// front is drawn first, so the depth test spares the shading of what it hides (the ground,
+// which reaches farthest, shades only what the litter on it leaves uncovered).
+void SceneDrawList::OrderOpaque() {
+    std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        if (a.mirrored != b.mirrored) {
+            return b.mirrored;
+        }
+        if (a.shading != b.shading) {
+            return a.shading < b.shading;
+        }
+        if (a.mesh->get() != b.mesh->get()) {
+            return a.mesh->get() < b.mesh->get();
+        }
+        return a.depth < b.depth;
+    });
+    runs_.clear();
+    for (std::size_t start = 0; start < opaque_.size();) {
+        Run run{start, start, opaque_[start].reach};
+        while (run.end < opaque_.size() && opaque_[run.end].SameRun(opaque_[start])) {
+            run.reach = std::max(run.reach, opaque_[run.end].reach);
+            ++run.end;
+        }
+        runs_.push_back(run);
+        start = run.end;
+    }
+    std::stable_sort(runs_.begin(), runs_.end(),
+                     [](const Run& a, const Run& b) { return a.reach < b.reach; });
+    byRun_.clear();
+    for (const Run& run : runs_) {
+        byRun_.insert(byRun_.end(), opaque_.begin() + static_cast<std::ptrdiff_t>(run.start),
+                      opaque_.begin() + static_cast<std::ptrdiff_t>(run.end));
+    }
+    opaque_.swap(byRun_);
 }
 
 }  // namespace engine

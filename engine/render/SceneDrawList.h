@@ -28,15 +28,24 @@ struct MeshInstanceData {
 };
 static_assert(sizeof(MeshInstanceData) == 33 * sizeof(float));
 
-// One mesh to draw. Draws of one mesh with the same winding sit next to each other, so that
-// each such run is one instanced draw; their instances are consecutive too.
+// One mesh to draw. Draws of one mesh with the same winding and shading sit next to each
+// other, so that each such run is one instanced draw; their instances are consecutive too.
 struct MeshDraw {
     // The filter's own pointer: it keeps the mesh for the frame and names it for the cache.
     const std::shared_ptr<const Mesh>* mesh = nullptr;
     std::uint32_t instance = 0;
+    // Of the bounds' middle, along the view; and of their far side.
     float depth = 0.0f;
+    float reach = 0.0f;
     // A mirroring scale turns the triangles' winding over.
     bool mirrored = false;
+    Shading shading = Shading::Lit;
+
+    // Whether the two can be drawn by one instanced draw.
+    bool SameRun(const MeshDraw& other) const {
+        return mesh->get() == other.mesh->get() && mirrored == other.mirrored &&
+               shading == other.shading;
+    }
 };
 
 // The 3D half of a frame, gathered from the loaded scenes on the CPU: the main camera, its
@@ -57,7 +66,8 @@ class SceneDrawList {
     Vector3 CameraPosition() const { return cameraPosition_; }
     const SkyLook& Sky() const { return sky_; }
 
-    // Sorted by winding and mesh.
+    // In runs of one mesh, winding and shading, each near to far; the runs by how far back
+    // they reach, nearest first.
     const std::vector<MeshDraw>& Opaque() const { return opaque_; }
     // Far to near.
     const std::vector<MeshDraw>& Transparent() const { return transparent_; }
@@ -74,9 +84,18 @@ class SceneDrawList {
     };
 
     void Collect(int width, int height);
+    struct Run {
+        std::size_t start;
+        std::size_t end;
+        float reach;
+    };
+
     void Place(const Candidate& candidate, const std::array<Vector4, 6>& planes);
+    // The mesh to draw: a coarser stand-in when the shape covers only a few pixels.
+    const std::shared_ptr<const Mesh>* DetailFor(const Candidate& candidate, Vector3 centre) const;
     const SurfaceLook& LookOf(const MeshRenderer& renderer);
     void Order();
+    void OrderOpaque();
 
     Camera* camera_ = nullptr;
     Matrix4 view_{1.0f};
@@ -87,6 +106,8 @@ class SceneDrawList {
     std::vector<Candidate> candidates_;
     std::vector<MeshDraw> opaque_;
     std::vector<MeshDraw> transparent_;
+    std::vector<Run> runs_;
+    std::vector<MeshDraw> byRun_;
     std::vector<MeshInstanceData> instances_;
     std::vector<MeshInstanceData> ordered_;
     // Looks of the frame's single-material renderers by material: materials are shared, so a

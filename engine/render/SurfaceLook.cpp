@@ -26,6 +26,13 @@ Color Scaled(Color color, float factor) {
 
 }  // namespace
 
+Shading SurfaceLook::ShadingOf() const {
+    if (unlit) {
+        return Shading::Unlit;
+    }
+    return waveSpeed > 0.0f ? Shading::Water : Shading::Lit;
+}
+
 SurfaceLook SurfaceLook::Of(const Material& material) {
     SurfaceLook look;
     if (const Color* color = FindColor(material, "_Color")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -9,6 +10,15 @@
 namespace engine {
 
 class Material;
+
+// Which of the mesh shader's variants a surface needs. Each is a shader of its own, so that
+// the ripples and the lighting cost nothing where they would not show: a software rasteriser
+// runs both sides of a branch on every pixel.
+enum class Shading : std::uint8_t {
+    Lit,
+    Water,
+    Unlit,
+};
 
 // How a mesh is shaded, read off its shared materials:
 //   "_Color"       base colour (white when absent); its alpha times "_Alpha" (when present)
@@ -31,6 +41,7 @@ struct SurfaceLook {
     bool unlit = false;
 
     bool Transparent() const { return color.a < 0.999f; }
+    Shading ShadingOf() const;
 
     static SurfaceLook Of(const Material& material);
     static SurfaceLook Of(std::span<const std::shared_ptr<Material>> materials);

@@ -10,6 +10,11 @@ namespace engine {
 // The frame is drawn into an offscreen colour and depth buffer, then copied to the window's
 // framebuffer. So the last frame stays readable whatever the window does with its buffers
 // after presenting (a screenshot at exit reads it after the last swap).
+//
+// The offscreen frame is kept top row first, in the window's byte order, as windows keep
+// theirs: then the copy can be a plain copy of memory, where a software rasteriser would
+// otherwise draw it pixel by pixel. Every pass therefore draws upside down in GL's terms:
+// its vertex shaders turn clip-space y over, which also turns the triangles' winding over.
 class GlFrameTarget {
   public:
     explicit GlFrameTarget(GlObjectCounter& counter) : counter_(counter) {}

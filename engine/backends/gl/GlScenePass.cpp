@@ -42,9 +42,7 @@ bool SameColor(const Color& a, const Color& b) {
 }  // namespace
 
 bool GlScenePass::Initialize(std::string& error) {
-    meshProgram_ =
-        BuildGlProgram(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, counter_, error);
-    if (!meshProgram_.IsValid()) {
+    if (!meshPrograms_.Initialize(error)) {
         return false;
     }
     skyProgram_ = BuildGlProgram(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, counter_, error);
@@ -55,13 +53,6 @@ bool GlScenePass::Initialize(std::string& error) {
     for (InstanceBuffer& instances : instanceBuffers_) {
         instances.buffer = GlObject(GlObjectKind::Buffer, counter_);
     }
-    const GLuint mesh = meshProgram_.Id();
-    viewProjection_ = glGetUniformLocation(mesh, "uViewProjection");
-    toLight_ = glGetUniformLocation(mesh, "uToLight");
-    lightColor_ = glGetUniformLocation(mesh, "uLightColor");
-    ambient_ = glGetUniformLocation(mesh, "uAmbient");
-    cameraPosition_ = glGetUniformLocation(mesh, "uCameraPosition");
-    time_ = glGetUniformLocation(mesh, "uTime");
     const GLuint sky = skyProgram_.Id();
     inverseViewProjection_ = glGetUniformLocation(sky, "uInverseViewProjection");
     skyTop_ = glGetUniformLocation(sky, "uTop");
@@ -71,7 +62,7 @@ bool GlScenePass::Initialize(std::string& error) {
 
 void GlScenePass::Release() {
     meshes_.Clear();
-    meshProgram_.Release();
+    meshPrograms_.Release();
     skyProgram_.Release();
     emptyVertexArray_.Release();
     for (InstanceBuffer& instances : instanceBuffers_) {
@@ -82,56 +73,91 @@ void GlScenePass::Release() {
 
 void GlScenePass::Draw(const SceneDrawList& list, std::int64_t frame, float time) {
     drawCalls_ = 0;
-    DrawBackground(list);
-    if (list.MainCamera() == nullptr || list.Instances().empty()) {
+    Clear(list.Sky());
+    if (list.MainCamera() == nullptr) {
         return;
     }
-    UploadInstances(list);
-    glUseProgram(meshProgram_.Id());
-    const Matrix4 viewProjection = list.Projection() * list.View();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const Vector3 toLight = glm::normalize(Vector3(kToLight[0], kToLight[1], kToLight[2]));
-    glUniform3f(toLight_, toLight.x, toLight.y, toLight.z);
-    glUniform3f(lightColor_, kLightIntensity, kLightIntensity, kLightIntensity);
-    const Color ambient = RenderSettings::AmbientColor();
-    glUniform3f(ambient_, ambient.r, ambient.g, ambient.b);
-    const Vector3 eye = list.CameraPosition();
-    glUniform3f(cameraPosition_, eye.x, eye.y, eye.z);
-    glUniform1f(time_, time);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    DrawRuns(list, false, frame);
-
-    // See-through surfaces lie on others (areas on the ground): they win the depth tie.
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -1.0f);
-    DrawRuns(list, true, frame);
-
+    const bool meshes = !list.Instances().empty();
+    if (meshes) {
+        UploadInstances(list);
+        meshPrograms_.SetFrame(FrameValues(list, time));
+        DrawOpaque(list, frame);
+    }
+    // After the opaque meshes, so that the sky shades only the pixels they left uncovered.
+    DrawSky(list);
+    if (meshes) {
+        DrawTransparent(list, frame);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }
 
-void GlScenePass::DrawBackground(const SceneDrawList& list) {
-    const SkyLook& sky = list.Sky();
+MeshFrameValues GlScenePass::FrameValues(const SceneDrawList& list, float time) {
+    MeshFrameValues values;
+    values.viewProjection = list.Projection() * list.View();
+    values.toLight = glm::normalize(Vector3(kToLight[0], kToLight[1], kToLight[2]));
+    values.lightColor = Vector3(kLightIntensity);
+    const Color ambient = RenderSettings::AmbientColor();
+    values.ambient = Vector3(ambient.r, ambient.g, ambient.b);
+    values.cameraPosition = list.CameraPosition();
+    values.time = time;
+    return values;
+}
+
+void GlScenePass::Clear(const SkyLook& sky) {
     glDepthMask(GL_TRUE);
     glClearColor(sky.bottom.r, sky.bottom.g, sky.bottom.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (list.MainCamera() == nullptr || SameColor(sky.top, sky.bottom)) {
+}
+
+void GlScenePass::DrawOpaque(const SceneDrawList& list, std::int64_t frame) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    // A software driver sets up triangles on this thread and shades them on its worker
+    // threads only once they are flushed. In two halves, the workers shade the first while the
+    // second is set up, and all of them while the rest of the frame is.
+    const std::span<const MeshDraw> draws = list.Opaque();
+    const std::size_t half = draws.size() / 2;
+    DrawRuns(draws.first(half), frame);
+    glFlush();
+    DrawRuns(draws.subspan(half), frame);
+    glFlush();
+}
+
+void GlScenePass::DrawTransparent(const SceneDrawList& list, std::int64_t frame) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // See-through surfaces lie on others (areas on the ground): they win the depth tie.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    DrawRuns(list.Transparent(), frame);
+}
+
+// The sky lies on the far plane: it fills what the depth buffer still holds as cleared.
+void GlScenePass::DrawSky(const SceneDrawList& list) {
+    const SkyLook& sky = list.Sky();
+    if (SameColor(sky.top, sky.bottom)) {
         return;
     }
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
     glUseProgram(skyProgram_.Id());
     const Matrix4 inverse = glm::inverse(list.Projection() * list.View());
     glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, glm::value_ptr(inverse));
@@ -170,22 +196,22 @@ void GlScenePass::PointInstanceAttributes(std::size_t firstInstance) {
     }
 }
 
-void GlScenePass::DrawRuns(const SceneDrawList& list, bool transparent, std::int64_t frame) {
-    const auto& draws = transparent ? list.Transparent() : list.Opaque();
+void GlScenePass::DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame) {
     std::size_t start = 0;
     while (start < draws.size()) {
         const MeshDraw& first = draws[start];
         std::size_t end = start + 1;
-        while (end < draws.size() && draws[end].mesh->get() == first.mesh->get() &&
-               draws[end].mirrored == first.mirrored) {
+        while (end < draws.size() && draws[end].SameRun(first)) {
             ++end;
         }
         if (const GlMeshCache::Entry* entry = meshes_.Use(*first.mesh, frame)) {
+            meshPrograms_.Use(first.shading);
             glBindVertexArray(entry->vertexArray.Id());
             PointInstanceAttributes(first.instance);
             // Meshes are wound so that faces seen from the front turn clockwise on this
-            // left-handed view; a mirroring scale turns that over.
-            glFrontFace(first.mirrored ? GL_CCW : GL_CW);
+            // left-handed view; a mirroring scale turns that over, and so does the frame's
+            // being drawn upside down.
+            glFrontFace(first.mirrored ? GL_CW : GL_CCW);
             glDrawElementsInstanced(GL_TRIANGLES, entry->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(end - start));
             ++drawCalls_;

@@ -3,17 +3,22 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/backends/gl/GlMeshCache.h"
+#include "engine/backends/gl/GlMeshPrograms.h"
 #include "engine/backends/gl/GlObject.h"
 
 namespace engine {
 
 class SceneDrawList;
+struct MeshDraw;
+struct SkyLook;
 
-// Draws the 3D half of a frame from its draw list: the background, then the opaque meshes,
-// then the see-through ones far to near, one instanced draw per run of one mesh.
+// Draws the 3D half of a frame from its draw list: the opaque meshes, the background where
+// they left it uncovered, then the see-through meshes far to near; one instanced draw per run
+// of one mesh.
 class GlScenePass {
   public:
     // Towards the sun: from above, a little to the left of and behind a camera that looks
@@ -21,7 +26,8 @@ class GlScenePass {
     static constexpr float kToLight[3] = {-0.35f, 1.0f, -0.45f};
     static constexpr float kLightIntensity = 0.85f;
 
-    explicit GlScenePass(GlObjectCounter& counter) : counter_(counter), meshes_(counter) {}
+    explicit GlScenePass(GlObjectCounter& counter)
+        : counter_(counter), meshes_(counter), meshPrograms_(counter) {}
 
     bool Initialize(std::string& error);
     void Release();
@@ -34,14 +40,18 @@ class GlScenePass {
     std::size_t CachedMeshes() const { return meshes_.Size(); }
 
   private:
-    void DrawBackground(const SceneDrawList& list);
+    static MeshFrameValues FrameValues(const SceneDrawList& list, float time);
+    void Clear(const SkyLook& sky);
     void UploadInstances(const SceneDrawList& list);
-    void DrawRuns(const SceneDrawList& list, bool transparent, std::int64_t frame);
+    void DrawOpaque(const SceneDrawList& list, std::int64_t frame);
+    void DrawSky(const SceneDrawList& list);
+    void DrawTransparent(const SceneDrawList& list, std::int64_t frame);
+    void DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame);
     void PointInstanceAttributes(std::size_t firstInstance);
 
     GlObjectCounter& counter_;
     GlMeshCache meshes_;
-    GlObject meshProgram_;
+    GlMeshPrograms meshPrograms_;
     GlObject skyProgram_;
     GlObject emptyVertexArray_;
     // A few instance buffers taken in turn: a frame writes one the driver is done with, so
@@ -55,12 +65,6 @@ class GlScenePass {
     std::size_t currentInstanceBuffer_ = 0;
     std::size_t drawCalls_ = 0;
 
-    GLint viewProjection_ = -1;
-    GLint toLight_ = -1;
-    GLint lightColor_ = -1;
-    GLint ambient_ = -1;
-    GLint cameraPosition_ = -1;
-    GLint time_ = -1;
     GLint inverseViewProjection_ = -1;
     GLint skyTop_ = -1;
     GLint skyBottom_ = -1;

@@ -2,6 +2,9 @@
 
 namespace engine::gl_shaders {
 
+// Every vertex shader turns clip-space y over as its last step: the frame is kept upside down
+// in GL's terms (see GlFrameTarget).
+
 // Meshes, instanced: the per-instance model and normal matrices, colour and surface values
 // come as vertex attributes, so that every mesh of one shape is one draw.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
@@ -17,26 +20,33 @@ layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iSurface;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+out vec3 vToEye;
 out vec3 vNormal;
-out vec4 vColor;
+flat out vec4 vColor;
+// The highlight's exponent and strength (none without glossiness), metallic, wave speed.
 flat out vec4 vSurface;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vToEye = uCameraPosition - world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
-    vSurface = iSurface;
+    float gloss = iSurface.x;
+    vSurface = vec4(mix(8.0, 128.0, gloss), gloss > 0.0 ? gloss * 0.6 : 0.0, iSurface.y,
+                    iSurface.w);
     gl_Position = uViewProjection * world;
+    gl_Position.y = -gl_Position.y;
 }
 )";
 
 // One directional light, the ambient colour (a little stronger on faces turned to the sky),
-// and a highlight from the glossiness. Water ripples its normal over time.
-inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
+// and a highlight from the glossiness. Water ripples its normal over time; unlit surfaces
+// show their colour as it is. The version line and the variant's define (SHADING_WATER or
+// SHADING_UNLIT, none for lit) go before it.
+inline constexpr const char* kMeshFragmentBody = R"(
+in vec3 vToEye;
 in vec3 vNormal;
-in vec4 vColor;
+flat in vec4 vColor;
 flat in vec4 vSurface;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -45,60 +55,62 @@ uniform vec3 uCameraPosition;
 uniform float uTime;
 out vec4 fragColor;
 
+#ifdef SHADING_WATER
 vec3 Ripple(vec3 n, vec3 p, float speed) {
     float t = uTime * speed;
     vec2 slope = vec2(sin(p.x * 1.7 + t * 1.9) + 0.6 * sin(p.z * 0.9 - t * 1.3),
                       cos(p.z * 1.5 + t * 1.6) + 0.6 * cos(p.x * 1.1 - t * 2.2));
     return normalize(n + vec3(slope.x, 0.0, slope.y) * 0.07);
 }
+#endif
 
 void main() {
     vec3 base = vColor.rgb;
-    if (vSurface.z > 0.5) {
-        fragColor = vec4(base, vColor.a);
-        return;
-    }
-    float len = length(vNormal);
-    vec3 n = len > 1e-8 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    if (vSurface.w > 0.0) {
-        n = Ripple(n, vWorld, vSurface.w);
-    }
+#ifdef SHADING_UNLIT
+    fragColor = vec4(base, vColor.a);
+#else
+    float lengthSquared = dot(vNormal, vNormal);
+    vec3 n = lengthSquared > 1e-16 ? vNormal * inversesqrt(lengthSquared) : vec3(0.0, 1.0, 0.0);
+#ifdef SHADING_WATER
+    n = Ripple(n, uCameraPosition - vToEye, vSurface.w);
+#endif
     float diffuse = max(dot(n, uToLight), 0.0);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 halfway = normalize(uToLight + toEye);
-    float gloss = vSurface.x;
-    float highlight = gloss > 0.0
-        ? pow(max(dot(n, halfway), 0.0), mix(8.0, 128.0, gloss)) * gloss * 0.6 : 0.0;
-    float metal = vSurface.y;
+    vec3 halfway = normalize(uToLight + normalize(vToEye));
+    float highlight = pow(max(dot(n, halfway), 0.0), vSurface.x) * vSurface.y;
+    float metal = vSurface.z;
     vec3 diffuseColor = base * (1.0 - 0.4 * metal);
     vec3 highlightColor = mix(vec3(1.0), base, metal);
     float sky = 0.8 + 0.2 * n.y;
     vec3 color = diffuseColor * (uAmbient * sky + uLightColor * diffuse)
                + highlightColor * highlight * uLightColor;
     fragColor = vec4(color, vColor.a);
+#endif
 }
 )";
 
-// The background: one triangle over the whole view, coloured by the height of the view ray.
+// The background: one triangle over the whole view on the far plane, coloured by the height
+// of the view ray. The ray's ends are worked out per corner: in homogeneous coordinates they
+// vary linearly over the screen, so only the divide is left to each pixel.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+noperspective out vec4 vNear;
+noperspective out vec4 vFar;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p.x, -p.y, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+noperspective in vec4 vNear;
+noperspective in vec4 vFar;
 uniform vec3 uTop;
 uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    vec3 ray = vFar.xyz / vFar.w - vNear.xyz / vNear.w;
     float height = clamp(normalize(ray).y * 0.5 + 0.5, 0.0, 1.0);
     fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 1.0, height)), 1.0);
 }
@@ -123,6 +135,7 @@ void main() {
     vLocal = aLocal;
     vShape = aShape;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position.y = -gl_Position.y;
 }
 )";
 

@@ -114,6 +114,8 @@ TEST_F(GlRendererDrawsTheScene, SkyboxGradientReplacesTheClearColour) {
     // The camera looks down, so the view rays over the background point below the horizon.
     EXPECT_GT(low.r, low.b) << "below the horizon the bottom colour leads: " << low;
     EXPECT_GT(high.b - high.r, low.b - low.r) << "higher rays are bluer: " << high << low;
+    EXPECT_EQ(Recognise(AtObject(scene, "Ground")), "ground") << "the sky stays behind";
+    EXPECT_EQ(Recognise(AtObject(scene, "Water")), "dirty water") << "and see-through water";
 
     sky->SetColor("_Bottom", {0.2f, 0.5f, 1.0f, 1.0f});
     Draw(1);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -118,6 +120,60 @@ TEST_F(SceneDrawListTest, OpaqueDrawsRunByMeshAndSeeThroughOnesGoFarToNear) {
     EXPECT_NEAR(list_.Instances()[6].color[3], 0.5f, 1e-6f);
 }
 
+TEST_F(SceneDrawListTest, OpaqueRunsGoNearToFarAndWhatReachesFarthestLast) {
+    AddCamera("Camera", true);
+    // A wide ground under everything, whose middle is nearer than the far boxes.
+    AddMesh("Ground", {0, -1, 5}, engine::PrimitiveType::Plane)
+        .GetTransform()
+        .SetLocalScale({4.0f, 1.0f, 4.0f});
+    for (const float z : {12.0f, 0.0f, 6.0f}) {
+        AddMesh("Box", {0, 0, z});
+    }
+    AddMesh("Ball", {2, 0, 3}, engine::PrimitiveType::Sphere);
+
+    list_.Gather(100, 100);
+    const auto& opaque = list_.Opaque();
+    ASSERT_EQ(opaque.size(), 5u);
+    EXPECT_EQ(opaque.back().mesh->get(),
+              engine::PrimitiveMeshes::Get(engine::PrimitiveType::Plane).get())
+        << "the ground reaches farthest back";
+    // How far back each run reaches, in draw order.
+    std::vector<float> runReaches;
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        if (i > 0 && opaque[i].SameRun(opaque[i - 1])) {
+            EXPECT_LT(opaque[i - 1].depth, opaque[i].depth) << "draw " << i;
+            runReaches.back() = std::max(runReaches.back(), opaque[i].reach);
+        } else {
+            runReaches.push_back(opaque[i].reach);
+        }
+    }
+    EXPECT_EQ(runReaches.size(), 3u) << "boxes, the ball and the ground";
+    EXPECT_TRUE(std::is_sorted(runReaches.begin(), runReaches.end()));
+}
+
+TEST_F(SceneDrawListTest, EachShadingOfOneMeshIsARunOfItsOwn) {
+    AddCamera("Camera", true);
+    const char* shaders[] = {"Orv/Lit", "Orv/Water", "Orv/Unlit", "Orv/Lit"};
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject& object = AddMesh("Cube", {static_cast<float>(i), 0, 0});
+        object.GetComponent<engine::MeshRenderer>()->SharedMaterials()[0]->SetShader(shaders[i]);
+    }
+
+    list_.Gather(100, 100);
+    const auto& opaque = list_.Opaque();
+    ASSERT_EQ(opaque.size(), 4u);
+    std::multiset<engine::Shading> shadings;
+    std::size_t runs = 1;
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        shadings.insert(opaque[i].shading);
+        runs += i > 0 && !opaque[i].SameRun(opaque[i - 1]) ? 1 : 0;
+    }
+    EXPECT_EQ(runs, 3u);
+    EXPECT_EQ(shadings.count(engine::Shading::Lit), 2u);
+    EXPECT_EQ(shadings.count(engine::Shading::Water), 1u);
+    EXPECT_EQ(shadings.count(engine::Shading::Unlit), 1u);
+}
+
 TEST_F(SceneDrawListTest, NormalsOfScaledAndMirroredMeshesStillFaceOut) {
     AddCamera("Camera", true);
     engine::SceneObject& stretched = AddMesh("Stretched", {0, 0, 0});
@@ -171,6 +227,20 @@ TEST_F(SceneDrawListTest, RoundShapesFewPixelsWideUseCoarserMeshes) {
     EXPECT_EQ(triangles.count(12u), 1u) << "a box has nothing to spare";
     EXPECT_LT(finer.TriangleCount() * 4, full->TriangleCount());
     EXPECT_LT(coarsest.TriangleCount(), finer.TriangleCount());
+}
+
+TEST_F(SceneDrawListTest, AThinCylinderIsCoarseByItsGirthHoweverTallItIs) {
+    AddCamera("Camera", true);
+    // 10 units ahead: 0.1 units of radius are about 6 pixels, 4 units of half height 250.
+    AddMesh("Pole", {0, 0, 0}, engine::PrimitiveType::Cylinder)
+        .GetTransform()
+        .SetLocalScale({0.2f, 4.0f, 0.2f});
+
+    list_.Gather(1280, 720);
+    ASSERT_EQ(list_.Opaque().size(), 1u);
+    const auto coarsest = engine::LowDetailMeshes::Build(engine::PrimitiveType::Cylinder,
+                                                         engine::LowDetailMeshes::kLevels.back());
+    EXPECT_EQ((*list_.Opaque()[0].mesh)->TriangleCount(), coarsest.TriangleCount());
 }
 
 // The coarse shapes stand in for the built-in ones: same extent, normals out, wound the same.
