@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/backends/gl/GlObject.h"
-#include "engine/backends/gl/SurfaceLook.h"
+#include "engine/render/SurfaceLook.h"
 #include "engine/core/Math.h"
 
 namespace engine {
