@@ -24,9 +24,13 @@ ApplicationState& State() {
 
 }  // namespace
 
-const std::string& Application::Identifier() { return State().identifier; }
+const std::string& Application::Identifier() {
+    return State().identifier;
+}
 
-void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
+void Application::SetIdentifier(std::string identifier) {
+    State().identifier = std::move(identifier);
+}
 
 int Application::SystemMemorySize() {
     const long pages = sysconf(_SC_PHYS_PAGES);
@@ -37,23 +41,37 @@ int Application::SystemMemorySize() {
     return static_cast<int>(static_cast<std::int64_t>(pages) * pageSize / (1024 * 1024));
 }
 
-int Application::QualityLevel() { return State().qualityLevel; }
+int Application::QualityLevel() {
+    return State().qualityLevel;
+}
 
-void Application::SetQualityLevel(int level) { State().qualityLevel = level; }
+void Application::SetQualityLevel(int level) {
+    State().qualityLevel = level;
+}
 
-Observable<bool> Application::OnApplicationPause() { return State().pause->AsObservable(); }
+Observable<bool> Application::OnApplicationPause() {
+    return State().pause->AsObservable();
+}
 
-Observable<bool> Application::OnApplicationFocus() { return State().focus->AsObservable(); }
+Observable<bool> Application::OnApplicationFocus() {
+    return State().focus->AsObservable();
+}
 
 void Application::SendPause(bool paused) {
     State().paused = paused;
     State().pause->OnNext(paused);
 }
 
-bool Application::IsPaused() { return State().paused; }
+bool Application::IsPaused() {
+    return State().paused;
+}
 
-void Application::SendFocus(bool focused) { State().focus->OnNext(focused); }
+void Application::SendFocus(bool focused) {
+    State().focus->OnNext(focused);
+}
 
-void Application::Reset() { State() = ApplicationState{}; }
+void Application::Reset() {
+    State() = ApplicationState{};
+}
 
 }  // namespace engine

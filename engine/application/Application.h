@@ -9,7 +9,7 @@ namespace engine {
 
 // Facts about the running application and the notices the host sends it.
 class Application {
-public:
+  public:
     // The application's identifier (a reverse-domain name), set by the host from its settings.
     static const std::string& Identifier();
     static void SetIdentifier(std::string identifier);

@@ -65,16 +65,15 @@ class AssetDatabase {
     // line for a broken file) when it cannot be loaded. A destroyed asset loads afresh.
     template <class T>
     static T* LoadResourceAsset(std::string_view path) {
-        return dynamic_cast<T*>(LoadResourceAsset(path, [] {
-            return std::unique_ptr<ScriptableAsset>(new T());
-        }));
+        return dynamic_cast<T*>(
+            LoadResourceAsset(path, [] { return std::unique_ptr<ScriptableAsset>(new T()); }));
     }
     // Destroys a loaded data asset; Refs to it read null from then on.
     static void DestroyResourceAsset(std::string_view path);
 
     static void Reset();
 
-private:
+  private:
     using AssetFactory = std::unique_ptr<ScriptableAsset> (*)();
     static ScriptableAsset* LoadResourceAsset(std::string_view path, AssetFactory factory);
 };

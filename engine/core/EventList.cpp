@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-using Table = std::map<std::string, std::map<std::string, Operations::Call, std::less<>>, std::less<>>;
+using Table =
+    std::map<std::string, std::map<std::string, Operations::Call, std::less<>>, std::less<>>;
 
 Table& ByType() {
     static Table table;

@@ -14,15 +14,14 @@ namespace engine {
 // Operations that editor-wired event lists may call, by the target's type name and the
 // operation's name. Each takes no argument or one constant argument from the file.
 class Operations {
-public:
+  public:
     using Call = std::function<void(Object& target, const Json& argument)>;
 
     // Registers `name` on component type T (found by T::kTypeName) or on SceneObject.
     template <class T>
     static void Register(std::string_view name, void (T::*method)()) {
-        Add(TypeKey<T>(), name, [method](Object& target, const Json&) {
-            (static_cast<T&>(target).*method)();
-        });
+        Add(TypeKey<T>(), name,
+            [method](Object& target, const Json&) { (static_cast<T&>(target).*method)(); });
     }
     template <class T, class Arg>
     static void Register(std::string_view name, void (T::*method)(Arg)) {
@@ -44,7 +43,7 @@ public:
     static bool Invoke(Object& target, std::string_view name, const Json& argument,
                        std::string& error);
 
-private:
+  private:
     template <class T>
     static std::string TypeKey() {
         if constexpr (std::is_same_v<T, SceneObject>) {
@@ -62,7 +61,7 @@ private:
 //
 //   "_onInitialize": [ { "target": { "ref": 7 }, "operation": "SetActive", "argument": true } ]
 class EventList {
-public:
+  public:
     struct Listener {
         Ref<Object> target;
         std::string operation;
@@ -76,7 +75,7 @@ public:
     std::vector<Listener>& Wired() { return wired_; }
     const std::vector<Listener>& Wired() const { return wired_; }
 
-private:
+  private:
     std::vector<Listener> wired_;
     std::vector<std::function<void()>> runtime_;
 };

@@ -12,7 +12,7 @@ class FieldVisitor;
 // A data asset that is not part of a scene: settings and other editor-made data. Its fields are
 // listed once, like a component's, and read from a resource file.
 class ScriptableAsset : public Object {
-public:
+  public:
     virtual std::string_view TypeName() const = 0;
     virtual void Fields(FieldVisitor& visitor) = 0;
 
@@ -21,7 +21,7 @@ public:
 
     const std::string& ResourcePath() const { return resourcePath_; }
 
-private:
+  private:
     friend class AssetDatabase;
     std::string resourcePath_;
 };

@@ -11,7 +11,7 @@ namespace engine {
 // one the virtual-camera brain places), then the canvases above them. The window host owns the
 // drawing context and calls these on the main thread; headless runs use the null renderer.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // Called once the drawing context is current; false with a reason when it cannot draw.
@@ -26,7 +26,7 @@ public:
 
 // Draws nothing; for headless runs.
 class NullRenderer final : public Renderer {
-public:
+  public:
     bool Initialize(std::string&) override { return true; }
     void RenderFrame(int, int) override {}
     bool ReadPixels(int, int, std::vector<std::uint8_t>&) override { return false; }

@@ -34,11 +34,13 @@ nlohmann::json FrameworkReport::Audio() {
     const Fw::Context* context = Fw::Context::Current();
     const AudioManagerBase* audio =
         context != nullptr ? context->GetManager<AudioManagerBase>() : nullptr;
-    return {{"masterVolume", audio != nullptr ? nlohmann::json(audio->MasterVolume())
-                                              : nlohmann::json(nullptr)}};
+    return {{"masterVolume",
+             audio != nullptr ? nlohmann::json(audio->MasterVolume()) : nlohmann::json(nullptr)}};
 }
 
-nlohmann::json FrameworkReport::Prefs() { return {{"file", Qel::FilePrefs::FilePath().string()}}; }
+nlohmann::json FrameworkReport::Prefs() {
+    return {{"file", Qel::FilePrefs::FilePath().string()}};
+}
 
 nlohmann::json FrameworkReport::Events() {
     const auto log = services::ServiceHub::GetAnalyticsLog();

@@ -13,7 +13,7 @@ class Context;
 // The base of every long-lived manager. The registry creates each from its template, asks for
 // its types, initialises it and registers it under those types, in that order.
 class ManagerBase : public engine::Behaviour {
-public:
+  public:
     static constexpr std::string_view kTypeName = "ManagerBase";
 
     // The types under which the registry registers this manager.

@@ -10,7 +10,7 @@ namespace OrvFramework::Fw {
 
 // The ordered list of manager templates; an entry may be empty.
 class ManagerSettings final {
-public:
+  public:
     const std::vector<Qel::ComponentReference<ManagerBase>>& managers() const { return _managers; }
 
     void Fields(engine::FieldVisitor& v) { v("_managers", _managers); }

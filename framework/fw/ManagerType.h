@@ -16,7 +16,9 @@ struct ManagerType {
     static ManagerType Of() {
         return ManagerType{std::type_index(typeid(T)), T::kTypeName};
     }
-    friend bool operator==(const ManagerType& a, const ManagerType& b) { return a.index == b.index; }
+    friend bool operator==(const ManagerType& a, const ManagerType& b) {
+        return a.index == b.index;
+    }
 };
 
 }  // namespace OrvFramework::Fw

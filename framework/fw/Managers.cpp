@@ -17,8 +17,7 @@ void Managers::CreateManagers(Context& context, engine::Transform& parent,
         auto operation = entry.InstantiateAsync(&parent, false);
         ManagerBase* manager = operation.WaitForCompletion();
         if (manager == nullptr) {
-            throw std::runtime_error("the template " + entry.AssetGUID() +
-                                     " carries no manager");
+            throw std::runtime_error("the template " + entry.AssetGUID() + " carries no manager");
         }
         const std::vector<ManagerType> types = manager->GetInstanceTypes();
         manager->Initialize(context);
@@ -32,8 +31,9 @@ void Managers::CreateManagers(Context& context, engine::Transform& parent,
 void Managers::Register(ManagerBase& manager, const std::vector<ManagerType>& types) {
     for (const ManagerType& type : types) {
         if (!managersByType.emplace(type.index, engine::Ref<ManagerBase>(manager)).second) {
-            engine::Log::Error("manager type " + std::string(type.name) + " is registered already; " +
-                                   manager.Owner().Name() + " stays unregistered under it",
+            engine::Log::Error("manager type " + std::string(type.name) +
+                                   " is registered already; " + manager.Owner().Name() +
+                                   " stays unregistered under it",
                                manager.Owner().Name());
             continue;
         }

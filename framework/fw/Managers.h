@@ -19,7 +19,7 @@ class ManagerSettings;
 // The registry: managers by the exact type they registered under. The first registration of a
 // type stays.
 class Managers {
-public:
+  public:
     struct Registration {
         ManagerType type;
         engine::Ref<ManagerBase> manager;
@@ -27,7 +27,8 @@ public:
 
     // Creates, initialises and registers the managers of the list in order. An error in any
     // step ends the creation there (and reaches the caller); those registered before stay.
-    void CreateManagers(Context& context, engine::Transform& parent, const ManagerSettings& settings);
+    void CreateManagers(Context& context, engine::Transform& parent,
+                        const ManagerSettings& settings);
 
     // The manager registered under exactly T, or null (not registered, destroyed, or not a T).
     template <class TManager>
@@ -42,7 +43,7 @@ public:
     // Registrations in the order they were made, for the report.
     const std::vector<Registration>& InOrder() const { return inOrder_; }
 
-private:
+  private:
     void Register(ManagerBase& manager, const std::vector<ManagerType>& types);
 
     std::map<std::type_index, engine::Ref<ManagerBase>> managersByType;

@@ -15,7 +15,7 @@ namespace OrvFramework::Fw {
 // and again once the loaded one has been destroyed. Texts that the editor may leave unset are
 // optional: unset is not the same as empty.
 class ProjectSettings final : public engine::ScriptableAsset {
-public:
+  public:
     // Where the asset lives among the built-in resources (assets/resources/<path>.json).
     static constexpr std::string_view kResourcePath = "ProjectSettings";
 
@@ -30,13 +30,21 @@ public:
     std::string_view TypeName() const override { return "ProjectSettings"; }
     void Fields(engine::FieldVisitor& v) override;
 
-    const std::optional<std::string>& MaxSdkBannerAdUnitId() const { return maxSdkBannerAdUnitIdAndroid; }
-    const std::optional<std::string>& MaxSdkMRecAdUnitId() const { return maxSdkMRecAdUnitIdAndroid; }
+    const std::optional<std::string>& MaxSdkBannerAdUnitId() const {
+        return maxSdkBannerAdUnitIdAndroid;
+    }
+    const std::optional<std::string>& MaxSdkMRecAdUnitId() const {
+        return maxSdkMRecAdUnitIdAndroid;
+    }
     const std::optional<std::string>& MaxSdkInterstitialAdUnitId() const {
         return maxSdkInterstitialAdUnitIdAndroid;
     }
-    const std::optional<std::string>& MaxSdkRewardAdUnitId() const { return maxSdkRewardAdUnitIdAndroid; }
-    const std::optional<std::string>& MaxSdkAppOpenAdUnitId() const { return maxSdkAppOpenAdUnitIdAndroid; }
+    const std::optional<std::string>& MaxSdkRewardAdUnitId() const {
+        return maxSdkRewardAdUnitIdAndroid;
+    }
+    const std::optional<std::string>& MaxSdkAppOpenAdUnitId() const {
+        return maxSdkAppOpenAdUnitIdAndroid;
+    }
     int CurrentSerializeVersion() const { return currentSerializeVersion; }
 
     bool usingGameSystemLoader = false;
@@ -68,7 +76,7 @@ public:
     ManagerSettings managerSettings;
     std::optional<std::string> editorStartupScene;
 
-private:
+  private:
     static constexpr int SerializeVersion = 2;
     static inline engine::Ref<ProjectSettings> _instance;
 

@@ -142,8 +142,9 @@ TEST(LaunchOptionsHelp, ExitsZeroWithTheOptionsAndDefaults) {
     const auto* help = std::get_if<LaunchExit>(&result);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->exitCode, 0);
-    for (const char* fragment : {"--headless", "--frames", "--dt", "--data-dir", "--assets",
-                                 "--seed", "--report", "--autoplay", "--stages", "/opt/orv/assets"}) {
+    for (const char* fragment :
+         {"--headless", "--frames", "--dt", "--data-dir", "--assets", "--seed", "--report",
+          "--autoplay", "--stages", "/opt/orv/assets"}) {
         EXPECT_NE(help->message.find(fragment), std::string::npos) << fragment;
     }
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/backends/gl/GlObject.h"
-#include "engine/render/SurfaceLook.h"
 #include "engine/core/Math.h"
+#include "engine/render/SurfaceLook.h"
 
 namespace engine {
 

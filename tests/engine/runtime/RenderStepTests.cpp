@@ -58,8 +58,7 @@ TEST_F(RenderStep, OneTickDrawsOnceAfterTheLateUpdateAndBeforeTheEndOfTheFrame) 
     g_steps.clear();
     engine::Task<> ends = RecordEndsOfFrames();
     Frame();
-    EXPECT_EQ(g_steps,
-              (std::vector<std::string>{"late update", "render 320x480", "end of frame"}));
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"late update", "render 320x480", "end of frame"}));
     ends.Forget("RecordEndsOfFrames");
 }
 

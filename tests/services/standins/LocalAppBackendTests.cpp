@@ -12,8 +12,8 @@
 
 #include "engine/core/Log.h"
 #include "services/standins/InstallationIdFile.h"
-#include "support/TempFolder.h"
 #include "support/Patience.h"
+#include "support/TempFolder.h"
 
 namespace {
 
