@@ -73,11 +73,28 @@ class WriteContext {
 };
 
 // What a field's declaration tells beyond its name and value. A secret field (a key, an id)
-// shows its value in a load error only redacted, as every log line does.
+// shows its value in a load error only redacted, as every log line does. The label and the
+// read-only flag are for an editor: the running game never looks at them.
 struct FieldMetadata {
     bool secret = false;
+    bool readOnly = false;
+    std::string_view label;  // shown instead of the field's name when not empty
 };
-inline constexpr FieldMetadata kSecretField{.secret = true};
+inline constexpr FieldMetadata kSecretField{.secret = true, .readOnly = false, .label = {}};
+
+// Both declarations at once: flags add up, a label given on the right wins.
+constexpr FieldMetadata operator|(const FieldMetadata& left, const FieldMetadata& right) {
+    return {.secret = left.secret || right.secret,
+            .readOnly = left.readOnly || right.readOnly,
+            .label = right.label.empty() ? left.label : right.label};
+}
+
+// Told every field's name and metadata by a visitor made over it, which reads and writes nothing.
+class FieldMetadataSink {
+  public:
+    virtual ~FieldMetadataSink() = default;
+    virtual void Field(std::string_view name, const FieldMetadata& metadata) = 0;
+};
 
 // Walks a component's editor-set fields. One visitor reads them from JSON, another writes
 // them to JSON; cloning is a write followed by a read with the references remapped.
@@ -87,6 +104,7 @@ class FieldVisitor {
         : readSource_(&source), readContext_(&context) {}
     FieldVisitor(Json& target, WriteContext& context)
         : writeTarget_(&target), writeContext_(&context) {}
+    explicit FieldVisitor(FieldMetadataSink& sink) : metadataSink_(&sink) {}
 
     bool IsReading() const { return readSource_ != nullptr; }
 
@@ -106,6 +124,7 @@ class FieldVisitor {
     ReadContext* readContext_ = nullptr;
     Json* writeTarget_ = nullptr;
     WriteContext* writeContext_ = nullptr;
+    FieldMetadataSink* metadataSink_ = nullptr;
 };
 
 // How one kind of value is read and written. Specialise it beside a type of your own.
@@ -152,7 +171,9 @@ void ReadFloats(const Json& json, float (&out)[N], std::string_view what) {
 
 template <class T>
 void FieldVisitor::operator()(std::string_view name, T& value, const FieldMetadata& metadata) {
-    if (readSource_ != nullptr) {
+    if (metadataSink_ != nullptr) {
+        metadataSink_->Field(name, metadata);
+    } else if (readSource_ != nullptr) {
         const auto it = readSource_->find(name);
         if (it == readSource_->end()) {
             return;  // absent fields keep their defaults

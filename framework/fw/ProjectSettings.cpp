@@ -4,6 +4,8 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Fields.h"
+#include "framework/fw/LabelAttribute.h"
+#include "framework/qel/ReadOnlyAttribute.h"
 
 namespace OrvFramework::Fw {
 
@@ -39,7 +41,7 @@ void ProjectSettings::AddManagers(const std::vector<std::string>* guids) {
 // Keys and ids (the application's, the SDKs', the ad units', the test devices') are secret: a
 // file that holds one of the wrong kind must not put it into the log.
 void ProjectSettings::Fields(engine::FieldVisitor& v) {
-    v("currentSerializeVersion", currentSerializeVersion);
+    v("currentSerializeVersion", currentSerializeVersion, Qel::ReadOnlyAttribute());
     v("usingGameSystemLoader", usingGameSystemLoader);
     v("applicationName", applicationName);
     v("bundleId", bundleId, engine::kSecretField);
@@ -48,22 +50,32 @@ void ProjectSettings::Fields(engine::FieldVisitor& v) {
     v("enabledLog", enabledLog);
     v("logIntervalSeconds", logIntervalSeconds);
     v("appId", appId, engine::kSecretField);
-    v("appsFlyerSdkKey", appsFlyerSdkKey, engine::kSecretField);
-    v("appsFlyerDebug", appsFlyerDebug);
-    v("maxSdkKey", maxSdkKey, engine::kSecretField);
-    v("maxSdkVerboseLogging", maxSdkVerboseLogging);
-    v("maxSdkRetryLimit", maxSdkRetryLimit);
-    v("maxSdkFatalErrorLimit", maxSdkFatalErrorLimit);
-    v("maxSdkBannerAdUnitIdAndroid", maxSdkBannerAdUnitIdAndroid, engine::kSecretField);
-    v("maxSdkMRecAdUnitIdAndroid", maxSdkMRecAdUnitIdAndroid, engine::kSecretField);
-    v("maxSdkInterstitialAdUnitIdAndroid", maxSdkInterstitialAdUnitIdAndroid, engine::kSecretField);
-    v("maxSdkRewardAdUnitIdAndroid", maxSdkRewardAdUnitIdAndroid, engine::kSecretField);
-    v("maxSdkAppOpenAdUnitIdAndroid", maxSdkAppOpenAdUnitIdAndroid, engine::kSecretField);
-    v("maxSdkBannerAdUnitIdIOS", maxSdkBannerAdUnitIdIOS, engine::kSecretField);
-    v("maxSdkMRecAdUnitIdIOS", maxSdkMRecAdUnitIdIOS, engine::kSecretField);
-    v("maxSdkInterstitialAdUnitIdIOS", maxSdkInterstitialAdUnitIdIOS, engine::kSecretField);
-    v("maxSdkRewardAdUnitIdIOS", maxSdkRewardAdUnitIdIOS, engine::kSecretField);
-    v("maxSdkAppOpenAdUnitIdIOS", maxSdkAppOpenAdUnitIdIOS, engine::kSecretField);
+    v("appsFlyerSdkKey", appsFlyerSdkKey, engine::kSecretField | LabelAttribute("SDK Key"));
+    v("appsFlyerDebug", appsFlyerDebug, LabelAttribute("Debug Mode"));
+    v("maxSdkKey", maxSdkKey, engine::kSecretField | LabelAttribute("SDK Key"));
+    v("maxSdkVerboseLogging", maxSdkVerboseLogging, LabelAttribute("Verbose Logging"));
+    v("maxSdkRetryLimit", maxSdkRetryLimit, LabelAttribute("Retry Limit"));
+    v("maxSdkFatalErrorLimit", maxSdkFatalErrorLimit, LabelAttribute("Fatal Error Limit"));
+    v("maxSdkBannerAdUnitIdAndroid", maxSdkBannerAdUnitIdAndroid,
+      engine::kSecretField | LabelAttribute("Banner AdUnitID (Android)"));
+    v("maxSdkMRecAdUnitIdAndroid", maxSdkMRecAdUnitIdAndroid,
+      engine::kSecretField | LabelAttribute("MRec AdUnitID (Android)"));
+    v("maxSdkInterstitialAdUnitIdAndroid", maxSdkInterstitialAdUnitIdAndroid,
+      engine::kSecretField | LabelAttribute("Interstitial AdUnitID (Android)"));
+    v("maxSdkRewardAdUnitIdAndroid", maxSdkRewardAdUnitIdAndroid,
+      engine::kSecretField | LabelAttribute("Reward AdUnitID (Android)"));
+    v("maxSdkAppOpenAdUnitIdAndroid", maxSdkAppOpenAdUnitIdAndroid,
+      engine::kSecretField | LabelAttribute("AppOpen AdUnitID (Android)"));
+    v("maxSdkBannerAdUnitIdIOS", maxSdkBannerAdUnitIdIOS,
+      engine::kSecretField | LabelAttribute("Banner AdUnitID (iOS)"));
+    v("maxSdkMRecAdUnitIdIOS", maxSdkMRecAdUnitIdIOS,
+      engine::kSecretField | LabelAttribute("MRec AdUnitID (iOS)"));
+    v("maxSdkInterstitialAdUnitIdIOS", maxSdkInterstitialAdUnitIdIOS,
+      engine::kSecretField | LabelAttribute("Interstitial AdUnitID (iOS)"));
+    v("maxSdkRewardAdUnitIdIOS", maxSdkRewardAdUnitIdIOS,
+      engine::kSecretField | LabelAttribute("Reward AdUnitID (iOS)"));
+    v("maxSdkAppOpenAdUnitIdIOS", maxSdkAppOpenAdUnitIdIOS,
+      engine::kSecretField | LabelAttribute("AppOpen AdUnitID (iOS)"));
     v("isDebugConsentGeographyEEA", isDebugConsentGeographyEEA);
     v("ConsentTestDeviceHash", ConsentTestDeviceHash, engine::kSecretField);
     v("managerSettings", managerSettings);
