@@ -32,6 +32,7 @@ class CancellationToken {
 
   private:
     friend class CancellationSource;
+    friend class LazyCancellationSource;
     friend class TaskScheduler;  // reads the flag directly in its per-frame checks
     explicit CancellationToken(std::shared_ptr<const detail::CancellationState> state)
         : state_(std::move(state)) {}

@@ -1,22 +1,42 @@
 #include "engine/core/LazyCancellationSource.h"
 
 namespace engine {
+namespace {
 
-void LazyCancellationSource::Cancel() {
-    cancelled_ = true;
-    if (source_) {
-        source_->Cancel();
+const std::shared_ptr<detail::CancellationState>& SharedCancelledState() {
+    static const std::shared_ptr<detail::CancellationState> state = [] {
+        auto cancelled = std::make_shared<detail::CancellationState>();
+        cancelled->cancelled.store(true, std::memory_order_release);
+        return cancelled;
+    }();
+    return state;
+}
+
+}  // namespace
+
+LazyCancellationSource::~LazyCancellationSource() {
+    if (state_ != nullptr) {
+        Cancel();
     }
 }
 
-CancellationToken LazyCancellationSource::Token() const {
-    if (!source_) {
-        source_.emplace();
-        if (cancelled_) {
-            source_->Cancel();
-        }
+void LazyCancellationSource::Cancel() {
+    if (state_ != nullptr) {
+        state_->cancelled.store(true, std::memory_order_release);
+    } else {
+        state_ = SharedCancelledState();
     }
-    return source_->Token();
+}
+
+bool LazyCancellationSource::IsCancellationRequested() const {
+    return state_ != nullptr && state_->cancelled.load(std::memory_order_acquire);
+}
+
+CancellationToken LazyCancellationSource::Token() const {
+    if (state_ == nullptr) {
+        state_ = std::make_shared<detail::CancellationState>();
+    }
+    return CancellationToken(state_);
 }
 
 }  // namespace engine

@@ -51,6 +51,12 @@ class BoundWaiter : public engine::Behaviour {
     int resumptions = 0;
 };
 
+// Bound to its first parameter.
+BoundTask<> WaitThenTouch(BoundWaiter& waiter) {
+    co_await engine::NextFrame();
+    ++waiter.resumptions;
+}
+
 Task<int> WaitThenReturn(int value) {
     co_await engine::NextFrame();
     co_return value;
@@ -141,6 +147,18 @@ TEST_F(BoundTaskTest, AwaitingAnotherTaskGivesItsResultOrEndsWithTheComponent) {
         << "the awaited task finished normally, but the component was going";
     EXPECT_EQ(droppedRef.Get(), nullptr);
     EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST_F(BoundTaskTest, FreeCoroutineIsBoundToItsFirstParameter) {
+    BoundWaiter& kept = MakeWaiter();
+    BoundWaiter& dropped = MakeWaiter();
+    Task<> keptTask = WaitThenTouch(kept);
+    Task<> droppedTask = WaitThenTouch(dropped);
+    engine::Destroy(&dropped.Owner());
+    Frame();
+    EXPECT_EQ(keptTask.Status(), TaskStatus::Completed);
+    EXPECT_EQ(kept.resumptions, 1);
+    EXPECT_EQ(droppedTask.Status(), TaskStatus::Canceled);
 }
 
 }  // namespace
