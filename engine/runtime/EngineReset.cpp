@@ -12,6 +12,7 @@
 #include "engine/rx/RxReset.h"
 #include "engine/time/TimeReset.h"
 #include "engine/ui/UiReset.h"
+#include "engine/video/VideoReset.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void ResetEngineState() {
     ResetApplicationState();
     ResetTimeState();
     ResetUiState();
+    ResetVideoState();
     ResetInputState();
     ResetRenderState();
 }

@@ -23,6 +23,7 @@
 #include "engine/time/FrameTiming.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TextMeasurer.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     ResetEngineState();
     Log::ResetCounters();
     TextMeasurer::Install(config_.textMeasurer);
+    VideoDecoder::Install(config_.videoDecoder);
     if (config_.seed) {
         Random::InitState(*config_.seed);
     }

@@ -86,6 +86,7 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     ++impl.frame;
     const auto start = Clock::now();
     const std::size_t redrawnBefore = impl.ui.Texts().RasterizedCount();
+    const std::size_t uploadedBefore = impl.ui.Textures().UploadCount();
     impl.drawList.Gather(widthPixels, heightPixels);
     impl.ui.Build(impl.frame);
     const auto built = Clock::now();
@@ -117,6 +118,7 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     impl.stats.drawCalls = impl.scene.DrawCalls() + impl.ui.DrawCalls();
     impl.stats.uiQuads = impl.ui.QuadCount();
     impl.stats.labelsRedrawn = impl.ui.Texts().RasterizedCount() - redrawnBefore;
+    impl.stats.texturesUploaded = impl.ui.Textures().UploadCount() - uploadedBefore;
 }
 
 bool GlRenderer::ReadPixels(int widthPixels, int heightPixels, std::vector<std::uint8_t>& rgba) {

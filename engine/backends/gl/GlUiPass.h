@@ -8,6 +8,7 @@
 #include "engine/backends/gl/GlObject.h"
 #include "engine/backends/gl/GlSpriteCache.h"
 #include "engine/backends/gl/GlTextCache.h"
+#include "engine/backends/gl/GlTextureCache.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -29,12 +30,12 @@ struct UiVertex {
 };
 
 // The canvases over the 3D view, bottom canvas first and each tree parent first: images as
-// rounded panels with a soft shadow (or their sprite), labels as cached text textures, then
-// the virtual stick while it is held. Build() does the CPU work, Draw() the GL work.
+// rounded panels with a soft shadow (or their texture or sprite), labels as cached text textures,
+// then the virtual stick while it is held. Build() does the CPU work, Draw() the GL work.
 class GlUiPass {
   public:
     explicit GlUiPass(GlObjectCounter& counter)
-        : counter_(counter), texts_(counter), sprites_(counter) {}
+        : counter_(counter), texts_(counter), sprites_(counter), textures_(counter) {}
 
     bool Initialize(std::string& error);
     void Release();
@@ -47,6 +48,7 @@ class GlUiPass {
     std::size_t QuadCount() const { return vertices_.size() / 6; }
     std::size_t DrawCalls() const { return batches_.size(); }
     const GlTextCache& Texts() const { return texts_; }
+    const GlTextureCache& Textures() const { return textures_; }
 
   private:
     struct Batch {
@@ -59,6 +61,8 @@ class GlUiPass {
 
     void Visit(const Transform& transform, const Canvas& root);
     void AddImage(const Image& image, const Canvas& root);
+    // The image's texture, else its sprite, on the GPU; null for a plain panel.
+    const GlObject* PictureOf(const Image& image);
     void AddText(const Text& label);
     void AddStick();
     void AddCircle(Vector2 centre, float radius, Color color, float softness);
@@ -69,6 +73,7 @@ class GlUiPass {
     GlObjectCounter& counter_;
     GlTextCache texts_;
     GlSpriteCache sprites_;
+    GlTextureCache textures_;
     GlObject program_;
     GlObject vertexArray_;
     GlObject vertexBuffer_;
