@@ -8,6 +8,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SurfaceLook.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 
@@ -23,6 +26,7 @@ void VideoPlayer::Fields(FieldVisitor& visitor) {
     visitor("loop", loop_);
     visitor("playOnCreation", playOnCreation_);
     visitor("targetImage", targetImage_);
+    visitor("targetRenderer", targetRenderer_);
     visitor("onClipEnd", onClipEnd_);
 }
 
@@ -34,17 +38,32 @@ void VideoPlayer::SetClip(std::shared_ptr<VideoClip> clip) {
 
 void VideoPlayer::SetTargetImage(Image* image) {
     targetImage_ = Ref<Image>(image);
-    ShowOnTarget();
+    ShowOnTargets();
 }
 
-void VideoPlayer::ShowOnTarget() {
+void VideoPlayer::SetTargetRenderer(MeshRenderer* renderer) {
+    targetRenderer_ = Ref<MeshRenderer>(renderer);
+    ShowOnTargets();
+}
+
+void VideoPlayer::ShowOnTargets() {
     if (Image* image = targetImage_.Get()) {
         image->SetTexture(frame_);
     }
+    MeshRenderer* renderer = targetRenderer_.Get();
+    if (renderer == nullptr ||
+        (ownMaterial_ != nullptr && renderer->SharedMaterial() == ownMaterial_)) {
+        return;
+    }
+    const std::shared_ptr<Material> shared = renderer->SharedMaterial();
+    ownMaterial_ =
+        shared != nullptr ? std::make_shared<Material>(*shared) : std::make_shared<Material>();
+    ownMaterial_->SetTexture(SurfaceLook::kTextureProperty, frame_);
+    renderer->SetSharedMaterial(ownMaterial_);
 }
 
 void VideoPlayer::OnCreate() {
-    ShowOnTarget();
+    ShowOnTargets();
     if (playOnCreation_) {
         Play();
     }

@@ -15,8 +15,10 @@
 namespace engine {
 
 class Image;
+class Material;
+class MeshRenderer;
 
-// Plays a video clip into a texture, shown on a UI image in window runs.
+// Plays a video clip into a texture, shown on a UI image and/or a mesh (a quad) in window runs.
 // Headless runs decode just the same, so the clip ends at the same frame with or without a
 // window.
 //
@@ -32,7 +34,8 @@ class Image;
 // onClipEnd in listed order, then those code added, in the order added.
 //
 //   { "type": "VideoPlayer", "clip": { "asset": "video/splash.webm" }, "loop": false,
-//     "playOnCreation": true, "targetImage": { "ref": 12 }, "onClipEnd": [] }
+//     "playOnCreation": true, "targetImage": { "ref": 12 }, "targetRenderer": null,
+//     "onClipEnd": [] }
 class VideoPlayer final : public Behaviour {
     ORV_COMPONENT(VideoPlayer)
 
@@ -55,6 +58,9 @@ class VideoPlayer final : public Behaviour {
 
     // Where the frames are shown; null shows them nowhere (they are decoded all the same).
     void SetTargetImage(Image* image);
+    // The renderer is given a material of its own, a copy of its first one (or a plain white
+    // one) that shows the frames: the shared material is left as it is.
+    void SetTargetRenderer(MeshRenderer* renderer);
 
     // Starts the clip from its beginning, also when it already plays; the first frame is
     // decoded at once.
@@ -88,12 +94,14 @@ class VideoPlayer final : public Behaviour {
     bool ShowFrame(std::string& error);
     void Fail(const std::string& error);
     void RaiseClipEnd();
-    void ShowOnTarget();
+    void ShowOnTargets();
 
     std::shared_ptr<VideoClip> clip_;
     bool loop_ = false;
     bool playOnCreation_ = true;
     Ref<Image> targetImage_;
+    Ref<MeshRenderer> targetRenderer_;
+    std::shared_ptr<Material> ownMaterial_;
     EventList onClipEnd_;
     std::vector<EndListener> listeners_;
 

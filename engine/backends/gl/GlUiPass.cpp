@@ -95,7 +95,6 @@ bool GlUiPass::Initialize(std::string& error) {
 void GlUiPass::Release() {
     texts_.Clear();
     sprites_.Clear();
-    textures_.Clear();
     program_.Release();
     vertexArray_.Release();
     vertexBuffer_.Release();
@@ -325,7 +324,6 @@ void GlUiPass::Draw() {
 void GlUiPass::ReleaseUnused(std::int64_t frame) {
     texts_.ReleaseUnused(frame);
     sprites_.ReleaseUnused(frame);
-    textures_.ReleaseUnused(frame);
 }
 
 }  // namespace engine

@@ -34,8 +34,9 @@ struct UiVertex {
 // then the virtual stick while it is held. Build() does the CPU work, Draw() the GL work.
 class GlUiPass {
   public:
-    explicit GlUiPass(GlObjectCounter& counter)
-        : counter_(counter), texts_(counter), sprites_(counter), textures_(counter) {}
+    // The textures made in code are shared with the scene pass: one upload serves both.
+    GlUiPass(GlObjectCounter& counter, GlTextureCache& textures)
+        : counter_(counter), texts_(counter), sprites_(counter), textures_(textures) {}
 
     bool Initialize(std::string& error);
     void Release();
@@ -48,7 +49,6 @@ class GlUiPass {
     std::size_t QuadCount() const { return vertices_.size() / 6; }
     std::size_t DrawCalls() const { return batches_.size(); }
     const GlTextCache& Texts() const { return texts_; }
-    const GlTextureCache& Textures() const { return textures_; }
 
   private:
     struct Batch {
@@ -73,7 +73,7 @@ class GlUiPass {
     GlObjectCounter& counter_;
     GlTextCache texts_;
     GlSpriteCache sprites_;
-    GlTextureCache textures_;
+    GlTextureCache& textures_;
     GlObject program_;
     GlObject vertexArray_;
     GlObject vertexBuffer_;

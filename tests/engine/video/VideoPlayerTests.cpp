@@ -15,6 +15,9 @@
 #include "engine/core/ObjectFile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SurfaceLook.h"
 #include "engine/runtime/EngineRegistration.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
@@ -120,15 +123,20 @@ TEST_F(VideoPlayback, TheSampleClipEndsHeadlessOnceItsLengthHasPlayed) {
       {"id": 1, "name": "Splash", "components": [
          {"type": "RectTransform"}, {"type": "Image", "id": 2},
          {"type": "VideoPlayer", "id": 3, "clip": {"asset": "video/splash.webm"},
-          "targetImage": {"ref": 2},
+          "targetImage": {"ref": 2}, "targetRenderer": {"ref": 6},
           "onClipEnd": [{"target": {"ref": 4}, "operation": "SetActive", "argument": false}]}]},
-      {"id": 4, "name": "Cover", "components": []}]})"),
+      {"id": 4, "name": "Cover", "components": []},
+      {"id": 5, "name": "Screen", "components": [
+         {"type": "MeshFilter", "mesh": "quad"}, {"type": "MeshRenderer", "id": 6}]}]})"),
                                                       "splash.json");
     ASSERT_TRUE(built.Ok()) << built.error;
     const auto roots = engine::PlaceBuiltObjects(std::move(built), *scene_);
     VideoPlayer& player = *roots[0]->GetComponent<VideoPlayer>();
     ASSERT_TRUE(player.IsPlaying());
     EXPECT_EQ(roots[0]->GetComponent<engine::Image>()->GetTexture(), player.Frame());
+    const auto screen = roots[2]->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetTexture(engine::SurfaceLook::kTextureProperty), player.Frame());
     std::vector<bool> coverHidden;
     player.AddClipEndListener([&](VideoPlayer&) {
         ends_.push_back(engine::Time::FrameCount());
