@@ -50,16 +50,21 @@ void VideoPlayer::ShowOnTargets() {
     if (Image* image = targetImage_.Get()) {
         image->SetTexture(frame_);
     }
-    MeshRenderer* renderer = targetRenderer_.Get();
-    if (renderer == nullptr ||
-        (ownMaterial_ != nullptr && renderer->SharedMaterial() == ownMaterial_)) {
+    if (MeshRenderer* renderer = targetRenderer_.Get()) {
+        ShowOnRenderer(*renderer);
+    }
+}
+
+// Once per renderer: a renderer that already draws with the player's material keeps it.
+void VideoPlayer::ShowOnRenderer(MeshRenderer& renderer) {
+    if (ownMaterial_ != nullptr && renderer.SharedMaterial() == ownMaterial_) {
         return;
     }
-    const std::shared_ptr<Material> shared = renderer->SharedMaterial();
+    const std::shared_ptr<Material> shared = renderer.SharedMaterial();
     ownMaterial_ =
         shared != nullptr ? std::make_shared<Material>(*shared) : std::make_shared<Material>();
     ownMaterial_->SetTexture(SurfaceLook::kTextureProperty, frame_);
-    renderer->SetSharedMaterial(ownMaterial_);
+    renderer.SetSharedMaterial(ownMaterial_);
 }
 
 void VideoPlayer::OnCreate() {

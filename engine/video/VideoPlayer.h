@@ -65,7 +65,8 @@ class VideoPlayer final : public Behaviour {
     // Starts the clip from its beginning, also when it already plays; the first frame is
     // decoded at once.
     void Play();
-    // Stops where it is; the last frame stays shown.
+    // Stops where it is; the last frame stays shown, and no end is raised (not even the one
+    // still due for a clip that could not be played).
     void Stop();
     bool IsPlaying() const { return state_ == State::Playing; }
     // Seconds into the current pass.
@@ -95,6 +96,7 @@ class VideoPlayer final : public Behaviour {
     void Fail(const std::string& error);
     void RaiseClipEnd();
     void ShowOnTargets();
+    void ShowOnRenderer(MeshRenderer& renderer);
 
     std::shared_ptr<VideoClip> clip_;
     bool loop_ = false;
