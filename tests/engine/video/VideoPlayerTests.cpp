@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/TempFolder.h"
 
@@ -70,6 +73,38 @@ constexpr Rgb kOrange{0xF2, 0x8C, 0x28};
 constexpr Rgb kTeal{0x4F, 0xC3, 0xA1};
 // A row through the bar that sweeps across below the middle, full width by the last frame.
 constexpr int kBarRow = kClipHeight / 2 + 178;
+
+// A decoder whose clips give three frames of 2 x 2 pixels, 0.04 s each, then fail to decode.
+class FailingAfterThreeFrames final : public engine::VideoDecoder {
+  public:
+    std::unique_ptr<engine::VideoStream> Open(const std::filesystem::path&, std::string&) override {
+        return std::make_unique<Stream>();
+    }
+
+  private:
+    struct Stream final : engine::VideoStream {
+        engine::VideoRead Next(engine::VideoFrameTime& time, std::string& error) override {
+            if (decoded == 3) {
+                error = "a broken block";
+                return engine::VideoRead::Failed;
+            }
+            time = {0.04 * decoded, 0.04 * (decoded + 1)};
+            ++decoded;
+            return engine::VideoRead::Frame;
+        }
+        int FrameWidth() const override { return 2; }
+        int FrameHeight() const override { return 2; }
+        bool CopyRgba(std::span<std::uint8_t> rgba, std::string&) override {
+            std::fill(rgba.begin(), rgba.end(), std::uint8_t{255});
+            return true;
+        }
+        bool Rewind(std::string&) override {
+            decoded = 0;
+            return true;
+        }
+        int decoded = 0;
+    };
+};
 
 class VideoPlayback : public ::testing::Test {
   protected:
@@ -209,24 +244,31 @@ TEST_F(VideoPlayback, AClipThatCannotBePlayedWritesOneErrorLineAndEndsOnce) {
         const char* what;
         std::shared_ptr<VideoClip> clip;
         std::string named;
-        bool decoder;
+        std::shared_ptr<engine::VideoDecoder> decoder;
+        // The update, counted from the player's start, whose end of clip the failure brings.
+        std::int64_t endsAt;
     } cases[] = {
-        {"a missing file", VideoClip::FromFile(folder / "none.webm"), "none.webm", true},
-        {"a file that is no video", VideoClip::FromFile(folder / "notes.webm"), "notes.webm", true},
+        {"a missing file", VideoClip::FromFile(folder / "none.webm"), "none.webm",
+         app::VideoDecoding(), 1},
+        {"a file that is no video", VideoClip::FromFile(folder / "notes.webm"), "notes.webm",
+         app::VideoDecoding(), 1},
         {"a clip cut short in its first frame", VideoClip::FromFile(folder / "cut.webm"),
-         "cut.webm", true},
-        {"no decoder in the run", SampleClip(), kSampleClip, false},
-        {"no clip at all", nullptr, "Splash", true},
+         "cut.webm", app::VideoDecoding(), 1},
+        {"no decoder in the run", SampleClip(), kSampleClip, nullptr, 1},
+        {"no clip at all", nullptr, "Splash", app::VideoDecoding(), 1},
+        // The fourth frame is due at 0.12 s, in the fourth update (0.125 s).
+        {"a frame that fails to decode during playback", SampleClip(), kSampleClip,
+         std::make_shared<FailingAfterThreeFrames>(), 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::VideoDecoder::Install(c.decoder ? app::VideoDecoding() : nullptr);
+        engine::VideoDecoder::Install(c.decoder);
         ends_.clear();
         engine::LogCapture log;
         const std::int64_t start = engine::Time::FrameCount();
         VideoPlayer& player = Play(c.clip, true);
-        Frames(5);
-        EXPECT_EQ(ends_, std::vector<std::int64_t>{start + 1}) << "at the first update";
+        Frames(8);
+        EXPECT_EQ(ends_, std::vector<std::int64_t>{start + c.endsAt}) << "once, not looped";
         EXPECT_FALSE(player.IsPlaying());
         ASSERT_EQ(log.ErrorCount(), 1);
         const engine::LogLine line = log.Errors().front();
