@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Ray.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -208,25 +210,37 @@ Canvas* RectTransform::RootCanvas() const {
     return root;
 }
 
-bool RectTransform::ScreenPointToLocal(Vector2 screenPoint, Vector2& local) const {
-    const Canvas* canvas = RootCanvas();
-    if (canvas == nullptr) {
-        return false;
-    }
+std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint,
+                                                         const Camera* camera) const {
     Sync();
-    const Vector3 point = GetTransform().InverseTransformPoint(canvas->ScreenToWorld(screenPoint));
-    local = {point.x, point.y};
-    return true;
+    Ray ray;
+    bool behindIsAMiss = false;
+    if (const Canvas* canvas = RootCanvas()) {
+        const Transform& root = canvas->RootCanvas()->GetTransform();
+        ray = Ray{canvas->ScreenToWorld(screenPoint), root.Forward()};
+    } else if (camera != nullptr) {
+        ray = camera->ScreenPointToRay(screenPoint);
+        behindIsAMiss = true;
+    } else {
+        return std::nullopt;
+    }
+    const Transform& transform = GetTransform();
+    const auto distance = RayPlaneDistance(ray, transform.Position(), transform.Forward());
+    if (!distance || (behindIsAMiss && *distance < 0.0f)) {
+        return std::nullopt;
+    }
+    const Vector3 local = transform.InverseTransformPoint(ray.At(*distance));
+    return Vector2{local.x, local.y};
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    Vector2 local;
-    if (!ScreenPointToLocal(screenPoint, local)) {
+    const auto local = ScreenPointToLocal(screenPoint);
+    if (!local) {
         return false;
     }
     const Rect rect = LocalRect();
-    return local.x >= rect.XMin() && local.x <= rect.XMax() && local.y >= rect.YMin() &&
-           local.y <= rect.YMax();
+    return local->x >= rect.XMin() && local->x <= rect.XMax() && local->y >= rect.YMin() &&
+           local->y <= rect.YMax();
 }
 
 std::optional<Rect> RectTransform::ScreenRect() const {
