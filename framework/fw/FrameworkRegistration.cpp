@@ -5,9 +5,11 @@
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
+#include "framework/fw/Tracking3DPosition.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
+#include "framework/qel/SafeTypes/SafeArea.h"
 
 namespace OrvFramework::Fw {
 
@@ -19,6 +21,8 @@ void RegisterFrameworkComponents() {
     RegisterMediationComponents();
     RegisterNetworkComponents();
     RegisterRemoteConfigComponents();
+    engine::ComponentRegistry::Register<Qel::SafeTypes::SafeArea>();
+    engine::ComponentRegistry::Register<Tracking3DPosition>();
 }
 
 }  // namespace OrvFramework::Fw
