@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace OrvFramework::Qel::SafeTypes {
@@ -34,9 +35,17 @@ void SafeArea::OnFirstFrame() {
 }
 
 void SafeArea::OnLateUpdate() {
-    if (IsScreenChanged()) {
-        ApplySafeArea();
-        RecordScreen();
+    if (!IsScreenChanged()) {
+        return;
+    }
+    ApplySafeArea();
+    RecordScreen();
+    // The canvas may have laid itself out earlier in this late update: what hangs off this
+    // rectangle is placed again before the frame is drawn.
+    if (engine::RectTransform* rect = _rectTransform.Get()) {
+        if (engine::Canvas* canvas = rect->RootCanvas()) {
+            canvas->UpdateLayout();
+        }
     }
 }
 

@@ -69,9 +69,14 @@ TEST_F(SafeAreaFit, RefitsInTheLateUpdateOfTheFrameThatSeesATurn) {
     Frame();
     EXPECT_FALSE(fit.IsScreenChanged());
 
+    engine::RectTransform& title =
+        MakeRect(panel_.Owner(), "Title", {0.5f, 1.0f}, {0, 0}, {200, 50});
     turner.turn = true;
     Frame();
     ExpectAnchors({0.05f, 0}, {1, 1});
+    EXPECT_THAT(engine::Vector3(title.GetTransform().Position()),
+                VectorNear(engine::Vector3{1260, 1080, 0}, 1e-3f))
+        << "what hangs off the panel is placed before the frame is drawn";
 
     // The same size turned the other way round: only the orientation tells.
     Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
