@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "PerItem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -17,16 +18,15 @@ namespace {
 constexpr int kColumns = 25;
 constexpr int kRows = 40;  // 1,000 buttons on the 1080 x 1920 screen
 
+// A rectangle of the given size centred where the anchor point falls on its parent.
 engine::RectTransform& AddRect(engine::Scene& scene, engine::Transform& parent,
-                               engine::Vector2 anchor, engine::Vector2 position,
-                               engine::Vector2 size) {
+                               engine::Vector2 anchor, engine::Vector2 size) {
     engine::SceneObject& object = scene.CreateObject("rect");
     object.GetTransform().SetParent(&parent, false);
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.SetAnchorMin(anchor);
     rect.SetAnchorMax(anchor);
     rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
     return rect;
 }
 
@@ -40,9 +40,9 @@ void BM_PointerTapOverButtons(benchmark::State& state) {
     auto& canvas = scene.CreateObject("canvas").AddComponent<engine::Canvas>();
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const engine::Vector2 centre{20.0f + 43.0f * column, 20.0f + 47.0f * row};
-            engine::RectTransform& rect =
-                AddRect(scene, canvas.GetTransform(), engine::Vector2{0.0f}, centre, {40, 44});
+            const engine::Vector2 centre{(20.0f + 43.0f * column) / 1080.0f,
+                                         (20.0f + 47.0f * row) / 1920.0f};
+            engine::RectTransform& rect = AddRect(scene, canvas.GetTransform(), centre, {40, 44});
             rect.Owner().AddComponent<engine::Image>();
             rect.Owner().AddComponent<engine::Button>();
         }
@@ -66,7 +66,7 @@ void BM_ScreenMarkersPerFrame(benchmark::State& state) {
     auto& camera = scene.CreateObject("camera").AddComponent<engine::Camera>();
     auto& canvas = scene.CreateObject("canvas").AddComponent<engine::Canvas>();
     engine::RectTransform& panel =
-        AddRect(scene, canvas.GetTransform(), engine::Vector2{0.5f}, {0, 0}, {1080, 1920});
+        AddRect(scene, canvas.GetTransform(), engine::Vector2{0.5f}, {1080, 1920});
     for (int i = 0; i < kMarkers; ++i) {
         engine::SceneObject& target = scene.CreateObject("target");
         // Spread over a wide arc in front of and behind the camera, so some clamp.
@@ -74,7 +74,7 @@ void BM_ScreenMarkersPerFrame(benchmark::State& state) {
         const float z = static_cast<float>(i / 50) - 5.0f;
         target.GetTransform().SetPosition({x, 0.5f, z});
         engine::RectTransform& marker =
-            AddRect(scene, panel.GetTransform(), engine::Vector2{0.5f}, {0, 0}, {60, 60});
+            AddRect(scene, panel.GetTransform(), engine::Vector2{0.5f}, {60, 60});
         auto& tracking = marker.Owner().AddComponent<OrvFramework::Fw::Tracking3DPosition>();
         tracking.SetTrackParams(&target.GetTransform(), &camera, &camera);
     }
@@ -83,9 +83,7 @@ void BM_ScreenMarkersPerFrame(benchmark::State& state) {
         runtime.Tick(1.0f / 60.0f);
     }
     state.SetItemsProcessed(state.iterations() * kMarkers);
-    state.counters["per_marker"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kMarkers,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_marker"] = benchsupport::PerItem(state, kMarkers);
 }
 BENCHMARK(BM_ScreenMarkersPerFrame)->Unit(benchmark::kMicrosecond);
 
