@@ -246,9 +246,7 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
                       std::to_string(kDefaultWindowSize.height));
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file at exit")
         ->type_name("FILE");
-    cli.add_option("--safe-area", safeArea,
-                   "Screen pixels kept clear at the left, top, right and bottom edges, as a "
-                   "phone's notch takes them, e.g. 0,80,0,40 (window and headless runs)")
+    cli.add_option("--safe-area", safeArea, "Pixels kept clear at each edge, e.g. 0,80,0,40")
         ->type_name("L,T,R,B");
 
     // CLI11 takes its arguments last-first.

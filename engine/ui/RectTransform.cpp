@@ -216,21 +216,24 @@ std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint,
     Ray ray;
     bool behindIsAMiss = false;
     if (const Canvas* canvas = RootCanvas()) {
-        const Transform& root = canvas->RootCanvas()->GetTransform();
-        ray = Ray{canvas->ScreenToWorld(screenPoint), root.Forward()};
+        ray = Ray{canvas->ScreenToWorld(screenPoint), canvas->GetTransform().Forward()};
     } else if (camera != nullptr) {
         ray = camera->ScreenPointToRay(screenPoint);
         behindIsAMiss = true;
     } else {
         return std::nullopt;
     }
-    const Transform& transform = GetTransform();
-    const auto distance = RayPlaneDistance(ray, transform.Position(), transform.Forward());
+    // Met in local space, where the rectangle's plane is z = 0: one matrix for the whole way,
+    // and an affine map keeps the distance along the ray.
+    const Matrix4 worldToLocal = GetTransform().WorldToLocalMatrix();
+    const Ray local{Vector3(worldToLocal * Vector4(ray.origin, 1.0f)),
+                    Vector3(worldToLocal * Vector4(ray.direction, 0.0f))};
+    const auto distance = RayPlaneDistance(local, Vector3{0.0f}, Vector3{0.0f, 0.0f, 1.0f});
     if (!distance || (behindIsAMiss && *distance < 0.0f)) {
         return std::nullopt;
     }
-    const Vector3 local = transform.InverseTransformPoint(ray.At(*distance));
-    return Vector2{local.x, local.y};
+    const Vector3 point = local.At(*distance);
+    return Vector2{point.x, point.y};
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
