@@ -106,7 +106,7 @@ int RunGame(const LaunchOptions& options) {
     } else if (!options.headless) {
         engine::Log::Plain("no display; running headless");
     }
-    HeadlessHost host;
+    HeadlessHost host(options.safeArea);
     const int code = RunGame(options, host);
     if (options.screenshot) {
         // A picture was asked for and none can come: a script waiting for it should know.

@@ -6,9 +6,11 @@
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/fw/ToggleWidgetRegistration.h"
+#include "framework/fw/Tracking3DPosition.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
+#include "framework/qel/SafeTypes/SafeArea.h"
 
 namespace OrvFramework::Fw {
 
@@ -21,6 +23,8 @@ void RegisterFrameworkComponents() {
     RegisterNetworkComponents();
     RegisterRemoteConfigComponents();
     RegisterToggleWidgetComponents();
+    engine::ComponentRegistry::Register<Qel::SafeTypes::SafeArea>();
+    engine::ComponentRegistry::Register<Tracking3DPosition>();
 }
 
 }  // namespace OrvFramework::Fw
