@@ -5,6 +5,8 @@
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
+#include "framework/fw/SlideUIAnimation.h"
+#include "framework/fw/TabPageRegistration.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
@@ -19,6 +21,8 @@ void RegisterFrameworkComponents() {
     RegisterMediationComponents();
     RegisterNetworkComponents();
     RegisterRemoteConfigComponents();
+    RegisterSlideUIAnimationComponents();
+    RegisterTabPageComponents();
 }
 
 }  // namespace OrvFramework::Fw
