@@ -91,28 +91,24 @@ bool Operations::Invoke(Object& target, std::string_view name, const Json& argum
 }
 
 void EventList::Invoke() const {
-    InvokeWith(Json());
+    InvokeWired(Json());
+    for (const auto& listener : runtime_) {
+        listener();
+    }
 }
 
-void EventList::Invoke(const Object& argument) const {
-    InvokeWith(detail::LiveObjectRef(argument));
-}
-
-void EventList::InvokeWith(const Json& bareArgument) const {
+void EventList::InvokeWired(const Json& raised) const {
     for (const Listener& listener : wired_) {
         Object* target = listener.target.Get();
         if (target == nullptr) {
             Log::Error("event listener \"" + listener.operation + "\" has no target");
             continue;
         }
-        const Json& argument = listener.argument.is_null() ? bareArgument : listener.argument;
         std::string error;
+        const Json& argument = listener.argument.is_null() ? raised : listener.argument;
         if (!Operations::Invoke(*target, listener.operation, argument, error)) {
             Log::Error("event listener: " + error, TargetName(*target));
         }
-    }
-    for (const auto& listener : runtime_) {
-        listener();
     }
 }
 

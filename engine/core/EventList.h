@@ -69,9 +69,9 @@ class EventList {
     };
 
     void Invoke() const;
-    // The same, giving the wired listeners that have no constant argument of their own a
-    // reference to `argument` (a page hands itself to whoever fills it this way).
-    void Invoke(const Object& argument) const;
+    // Raises the wired listeners only; each one without a constant argument of its own is
+    // given `raised` instead (ValueEventList passes the value it raises).
+    void InvokeWired(const Json& raised) const;
     void AddListener(std::function<void()> listener) { runtime_.push_back(std::move(listener)); }
     void RemoveAllListeners() { runtime_.clear(); }
 
@@ -79,8 +79,6 @@ class EventList {
     const std::vector<Listener>& Wired() const { return wired_; }
 
   private:
-    void InvokeWith(const Json& bareArgument) const;
-
     std::vector<Listener> wired_;
     std::vector<std::function<void()>> runtime_;
 };

@@ -7,6 +7,7 @@
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/fw/SlideUIAnimation.h"
 #include "framework/fw/TabPageRegistration.h"
+#include "framework/fw/ToggleWidgetRegistration.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
@@ -23,6 +24,7 @@ void RegisterFrameworkComponents() {
     RegisterRemoteConfigComponents();
     RegisterSlideUIAnimationComponents();
     RegisterTabPageComponents();
+    RegisterToggleWidgetComponents();
 }
 
 }  // namespace OrvFramework::Fw

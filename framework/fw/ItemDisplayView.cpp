@@ -27,7 +27,7 @@ void ItemDisplayView::OnCreate() {
 }
 
 void ItemDisplayView::OnFirstFrame() {
-    _onStartDisplay.Invoke(*this);
+    _onStartDisplay.Invoke(engine::Ref<ItemDisplayView>(this));
 }
 
 void ItemDisplayView::SetActive(bool active) {

@@ -7,9 +7,9 @@
 #include "engine/core/CancellationSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
-#include "engine/core/EventList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ValueEventList.h"
 #include "engine/tween/Tween.h"
 
 namespace OrvFramework::Fw {
@@ -49,7 +49,9 @@ class ItemDisplayView final : public engine::Behaviour {
 
     engine::SceneObject* Content() const { return _content.Get(); }
     float Width() const { return _width; }
-    engine::EventList& OnStartDisplay() { return _onStartDisplay; }
+    engine::ValueEventList<engine::Ref<ItemDisplayView>>& OnStartDisplay() {
+        return _onStartDisplay;
+    }
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -65,7 +67,7 @@ class ItemDisplayView final : public engine::Behaviour {
     engine::BoundTask<> HideAfterDelay(engine::CancellationToken hideToken);
 
     float _width = 0.0f;
-    engine::EventList _onStartDisplay;
+    engine::ValueEventList<engine::Ref<ItemDisplayView>> _onStartDisplay;
     engine::Ref<engine::SceneObject> _content;
 
     engine::Tween slide_;

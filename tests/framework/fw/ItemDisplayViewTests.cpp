@@ -58,9 +58,12 @@ TEST_F(PageCheck, MeasuresHidesAndRaisesStartDisplayOnceWithItselfAtItsFirstShow
     object.SetActive(false);
     object.AddComponent<engine::RectTransform>().SetSizeDelta({1000.0f, 600.0f});
     auto& page = object.AddComponent<ItemDisplayView>();
-    page.OnStartDisplay().Wired().push_back({&listener, "Take", {}});
+    page.OnStartDisplay().WiredList().Wired().push_back({&listener, "Take", {}});
     int codeCalls = 0;
-    page.OnStartDisplay().AddListener([&] { ++codeCalls; });
+    page.OnStartDisplay().AddListener([&](const engine::Ref<ItemDisplayView>& raised) {
+        EXPECT_EQ(raised.Get(), &page);
+        ++codeCalls;
+    });
     object.SetActive(true);  // first active: created
     EXPECT_EQ(page.Width(), 1000.0f);
     EXPECT_FALSE(Shown(page));
