@@ -335,6 +335,7 @@ TEST_F(TweenCheck, ATweenDiesWithItsTargetFromTheMomentItsDestructionBegins) {
               [](Target&t, engine::SceneObject&) { engine::Destroy(&t.image); }}}) {
         SCOPED_TRACE(way.name);
         engine::SceneObject& parent = Create("Parent");
+        const engine::Ref<engine::SceneObject> parentRef(parent);
         Target target = MakeTarget();
         target.transform.SetParent(&parent.GetTransform(), false);
         int calls = 0;
@@ -357,8 +358,10 @@ TEST_F(TweenCheck, ATweenDiesWithItsTargetFromTheMomentItsDestructionBegins) {
         EXPECT_EQ(calls, imageOnly ? 1 : 0);
         EXPECT_FALSE(fade.IsActive());
         EXPECT_EQ(engine::TweenSystem::RunningCount(), 0u);
-        engine::Destroy(&parent);
-        Frame();
+        if (engine::SceneObject* left = parentRef.Get()) {
+            engine::Destroy(left);
+            Frame();
+        }
     }
 }
 
