@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EventList.h"
+#include "framework/fw/IOSStyleToggle.h"
 #include "framework/fw/LockedToggle.h"
 #include "framework/fw/TabViewSwitcher.h"
 #include "framework/fw/ToggleIndex.h"
@@ -12,6 +13,7 @@ namespace OrvFramework::Fw {
 void RegisterToggleWidgetComponents() {
     using engine::ComponentRegistry;
     using engine::Operations;
+    ComponentRegistry::Register<IOSStyleToggle>();
     ComponentRegistry::Register<LockedToggle>();
     ComponentRegistry::Register<ToggleIndex>();
     ComponentRegistry::Register<ViewSwitcher>();

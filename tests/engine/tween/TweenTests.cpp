@@ -335,7 +335,7 @@ TEST_F(TweenCheck, ATweenDiesWithItsTargetFromTheMomentItsDestructionBegins) {
               [](Target&t, engine::SceneObject&) { engine::Destroy(&t.image); }}}) {
         SCOPED_TRACE(way.name);
         engine::SceneObject& parent = Create("Parent");
-        const engine::Ref<engine::SceneObject> parentRef(parent);
+        const engine::Ref<engine::SceneObject> parentLeft(&parent);
         Target target = MakeTarget();
         target.transform.SetParent(&parent.GetTransform(), false);
         int calls = 0;
@@ -358,10 +358,8 @@ TEST_F(TweenCheck, ATweenDiesWithItsTargetFromTheMomentItsDestructionBegins) {
         EXPECT_EQ(calls, imageOnly ? 1 : 0);
         EXPECT_FALSE(fade.IsActive());
         EXPECT_EQ(engine::TweenSystem::RunningCount(), 0u);
-        if (engine::SceneObject* left = parentRef.Get()) {
-            engine::Destroy(left);
-            Frame();
-        }
+        engine::Destroy(parentLeft.Get());  // the way that destroyed it already freed it
+        Frame();
     }
 }
 

@@ -148,6 +148,25 @@ TEST_F(ToggleCheck, StrictGroupKeepsItsLastToggleOnUntilAllAreSwitchedOff) {
     EXPECT_EQ(events_, (std::vector<std::string>{"B:on [A]", "A:off []"}));
 }
 
+// What a tab row collects: its own object's toggle first, then the children's depth-first,
+// skipping objects that are not active at that moment.
+TEST_F(ToggleCheck, TogglesBelowAnObjectAreFoundActiveOnlyInHierarchyOrder) {
+    Toggle& row = MakeToggle("Row", {100, 100});
+    Toggle& a = MakeToggle("A", {200, 100});
+    Toggle& a1 = MakeToggle("A1", {300, 100});
+    Toggle& hidden = MakeToggle("Hidden", {400, 100});
+    Toggle& c = MakeToggle("C", {500, 100});
+    for (Toggle* child : {&a, &hidden, &c}) {
+        child->GetTransform().SetParent(&row.GetTransform(), false);
+    }
+    a1.GetTransform().SetParent(&a.GetTransform(), false);
+    hidden.Owner().SetActive(false);
+    EXPECT_EQ(row.Owner().GetComponentsInChildren<Toggle>(),
+              (std::vector<Toggle*>{&row, &a, &a1, &c}));
+    a.Owner().SetActive(false);
+    EXPECT_EQ(row.Owner().GetComponentsInChildren<Toggle>(), (std::vector<Toggle*>{&row, &c}));
+}
+
 // A toggle read from a file: its group, its on-graphic and a listener wired without an argument,
 // which is given the new state.
 TEST_F(ToggleCheck, FileWiresGroupGraphicAndListenersThatTakeTheState) {
