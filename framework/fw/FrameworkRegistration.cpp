@@ -5,6 +5,8 @@
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
+#include "framework/fw/SlideUIAnimation.h"
+#include "framework/fw/TabPageRegistration.h"
 #include "framework/fw/ToggleWidgetRegistration.h"
 #include "framework/fw/Tracking3DPosition.h"
 #include "framework/mediation/MediationManager.h"
@@ -22,6 +24,8 @@ void RegisterFrameworkComponents() {
     RegisterMediationComponents();
     RegisterNetworkComponents();
     RegisterRemoteConfigComponents();
+    RegisterSlideUIAnimationComponents();
+    RegisterTabPageComponents();
     RegisterToggleWidgetComponents();
     engine::ComponentRegistry::Register<Qel::SafeTypes::SafeArea>();
     engine::ComponentRegistry::Register<Tracking3DPosition>();
