@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -136,10 +137,20 @@ void EvictCaches() {
     benchmark::ClobberMemory();
 }
 
+// The processor time this thread has used, in seconds. Unlike the wall clock it does not count
+// the time the thread waits for a core, which on a machine shared with other work would swamp
+// a few milliseconds of unloading.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Unloading the play scene with extra litter, the way a replay does: its components are
 // disabled at once, then its objects destroyed. Every size is set up the same way: the extra
 // pieces are checked to be alive, then the caches are emptied, so each unload starts from main
-// memory whatever its size. The median of the repetitions is the figure to read.
+// memory whatever its size. The time is the unload's processor time; the median of the
+// repetitions is the figure to read.
 void BM_PlaySceneUnload(benchmark::State& state) {
     const int extra = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -153,11 +164,10 @@ void BM_PlaySceneUnload(benchmark::State& state) {
             return;
         }
         EvictCaches();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         engine::SceneSystem::BeginUnload(scene, {});
         engine::SceneSystem::FinishUnload(scene);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(ThreadSeconds() - start);
     }
 }
 BENCHMARK(BM_PlaySceneUnload)
