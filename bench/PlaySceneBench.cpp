@@ -155,12 +155,13 @@ void BM_PlaySceneUnload(benchmark::State& state) {
     const int extra = static_cast<int>(state.range(0));
     for (auto _ : state) {
         PlayRun run;
-        run.AddLitter(extra);
         engine::Scene& scene = *engine::SceneSystem::ActiveScene();
+        const int stagePieces = LiveLitter(scene);
+        run.AddLitter(extra);
         const int alive = LiveLitter(scene);
         state.counters["pieces"] = alive;
-        if (alive < extra) {
-            state.SkipWithError("some of the extra pieces were gone before the unload");
+        if (alive != stagePieces + extra) {
+            state.SkipWithError("not every piece was alive when the unload began");
             return;
         }
         EvictCaches();
