@@ -7,6 +7,7 @@
 #include "engine/backends/gl/GlFrameTarget.h"
 #include "engine/backends/gl/GlFrameTimer.h"
 #include "engine/backends/gl/GlObject.h"
+#include "engine/backends/gl/GlParticlePass.h"
 #include "engine/backends/gl/GlScenePass.h"
 #include "engine/backends/gl/GlUiPass.h"
 #include "engine/render/SceneDrawList.h"
@@ -27,6 +28,7 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
 struct GlRenderer::Impl {
     GlObjectCounter counter;
     GlScenePass scene{counter};
+    GlParticlePass particles{counter};
     GlUiPass ui{counter};
     GlFrameTarget target{counter};
     GlFrameTimer timer;
@@ -43,6 +45,7 @@ struct GlRenderer::Impl {
         timer.Release();
         target.Release();
         ui.Release();
+        particles.Release();
         scene.Release();
         ready = false;
     }
@@ -68,8 +71,10 @@ bool GlRenderer::Initialize(std::string& error) {
                 std::to_string(epoxy_gl_version() % 10);
         return false;
     }
-    if (!impl_->scene.Initialize(error) || !impl_->ui.Initialize(error)) {
+    if (!impl_->scene.Initialize(error) || !impl_->particles.Initialize(error) ||
+        !impl_->ui.Initialize(error)) {
         impl_->scene.Release();
+        impl_->particles.Release();
         impl_->ui.Release();
         return false;
     }
@@ -87,6 +92,7 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     const auto start = Clock::now();
     const std::size_t redrawnBefore = impl.ui.Texts().RasterizedCount();
     impl.drawList.Gather(widthPixels, heightPixels);
+    impl.particles.Gather();
     impl.ui.Build(impl.frame);
     const auto built = Clock::now();
 
@@ -95,6 +101,7 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     impl.timer.Begin();
     if (impl.target.Bind(widthPixels, heightPixels)) {
         impl.scene.Draw(impl.drawList, impl.frame, static_cast<float>(Time::GameTime()));
+        impl.particles.Draw(impl.drawList);
         impl.ui.Draw();
         impl.target.CopyTo(static_cast<GLuint>(window));
     }
@@ -114,7 +121,9 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     impl.stats.submitMilliseconds = MillisecondsBetween(built, submitted);
     impl.stats.meshesDrawn = impl.drawList.Instances().size();
     impl.stats.meshesCulled = impl.drawList.CulledCount();
-    impl.stats.drawCalls = impl.scene.DrawCalls() + impl.ui.DrawCalls();
+    impl.stats.particlesDrawn = impl.particles.ParticlesDrawn();
+    impl.stats.drawCalls =
+        impl.scene.DrawCalls() + impl.particles.DrawCalls() + impl.ui.DrawCalls();
     impl.stats.uiQuads = impl.ui.QuadCount();
     impl.stats.labelsRedrawn = impl.ui.Texts().RasterizedCount() - redrawnBefore;
 }
