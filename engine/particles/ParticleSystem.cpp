@@ -176,14 +176,20 @@ Vector3 ParticleSystem::RandomOffsetInShape() {
 }
 
 void ParticleSystem::AppendQuads(std::vector<ParticleQuad>& quads) const {
+    const std::size_t first = quads.size();
+    quads.resize(first + particles_.size());
+    ParticleQuad* out = quads.data() + first;
+    // Copies, so that the writes through `out` cannot be taken to change them.
+    const Color start = settings_.startColor;
+    const SizeOverLifetime size = settings_.sizeOverLifetime;
+    const ColorOverLifetime color = settings_.colorOverLifetime;
+    const float startSize = settings_.startSize;
     for (const Particle& particle : particles_) {
         const float life = particle.lifetime > 0.0f ? particle.age / particle.lifetime : 1.0f;
-        const float size = settings_.startSize * settings_.sizeOverLifetime.At(life);
-        const Color tint = settings_.colorOverLifetime.At(life);
-        const Color& start = settings_.startColor;
-        quads.push_back({{particle.position.x, particle.position.y, particle.position.z},
-                         size,
-                         {start.r * tint.r, start.g * tint.g, start.b * tint.b, start.a * tint.a}});
+        const Color tint = color.At(life);
+        *out++ = {{particle.position.x, particle.position.y, particle.position.z},
+                  startSize * size.At(life),
+                  {start.r * tint.r, start.g * tint.g, start.b * tint.b, start.a * tint.a}};
     }
 }
 

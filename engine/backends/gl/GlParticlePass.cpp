@@ -1,5 +1,7 @@
 #include "engine/backends/gl/GlParticlePass.h"
 
+#include <cstddef>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backends/gl/GlProgram.h"
