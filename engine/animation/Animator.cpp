@@ -46,7 +46,7 @@ void Animator::Resume() {
     playing_ = clip_ != nullptr;
 }
 
-void Animator::SetTime(float seconds) {
+void Animator::SetPlaybackTime(float seconds) {
     const float length = clip_ != nullptr ? clip_->Length() : 0.0f;
     time_ = std::clamp(std::isfinite(seconds) ? seconds : 0.0f, 0.0f, length);
     ApplyPose();

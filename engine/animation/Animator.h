@@ -43,9 +43,9 @@ class Animator final : public Behaviour {
     bool IsPlaying() const { return playing_; }
 
     // Seconds into the clip.
-    float Time() const { return time_; }
+    float PlaybackTime() const { return time_; }
     // Jumps there (within the clip's length) and shows the pose at once.
-    void SetTime(float seconds);
+    void SetPlaybackTime(float seconds);
 
     void Fields(FieldVisitor& visitor) override;
 

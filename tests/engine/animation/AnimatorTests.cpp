@@ -59,7 +59,7 @@ TEST_P(AnimatorPlayback, MovesTheClipOnByGameTimeTimesSpeed) {
     engine::SceneObject& object = Create("Animated");
     Animator& animator = AddAnimator(object, c.loop, c.speed);
     Frames(c.frames, 0.25f);
-    EXPECT_NEAR(animator.Time(), c.time, 1e-5f);
+    EXPECT_NEAR(animator.PlaybackTime(), c.time, 1e-5f);
     EXPECT_EQ(animator.IsPlaying(), c.playing);
     EXPECT_NEAR(
         glm::distance(object.GetTransform().LocalPosition(), *slide_->Sample(c.time).localPosition),
@@ -82,23 +82,28 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST_F(AnimatorTest, ASpeedSetWhilePlayingCountsFromTheNextUpdateAndScaledTimeToo) {
+TEST_F(AnimatorTest, SpeedTimeScaleStopAndJumpsChangeWhereTheClipIs) {
     engine::SceneObject& object = Create("Animated");
     Animator& animator = AddAnimator(object, false, 0.2f);
     Frames(5, 0.25f);
-    EXPECT_NEAR(animator.Time(), 0.25f, 1e-5f);
+    EXPECT_NEAR(animator.PlaybackTime(), 0.25f, 1e-5f);
     animator.SetSpeed(1.0f);
     Frames(2, 0.25f);
-    EXPECT_NEAR(animator.Time(), 0.75f, 1e-5f);
+    EXPECT_NEAR(animator.PlaybackTime(), 0.75f, 1e-5f);
     engine::Time::SetTimeScale(0.5f);
     Frames(2, 0.25f);
-    EXPECT_NEAR(animator.Time(), 1.0f, 1e-5f) << "game time, not real time";
+    EXPECT_NEAR(animator.PlaybackTime(), 1.0f, 1e-5f) << "game time, not real time";
     animator.Stop();
     Frames(2, 0.25f);
-    EXPECT_NEAR(animator.Time(), 1.0f, 1e-5f);
+    EXPECT_NEAR(animator.PlaybackTime(), 1.0f, 1e-5f);
     animator.Resume();
     Frame(0.25f);
-    EXPECT_NEAR(animator.Time(), 1.125f, 1e-5f);
+    EXPECT_NEAR(animator.PlaybackTime(), 1.125f, 1e-5f);
+
+    animator.SetPlaybackTime(9.0f);
+    EXPECT_FLOAT_EQ(animator.PlaybackTime(), 2.0f) << "within the clip";
+    EXPECT_NEAR(glm::distance(object.GetTransform().LocalPosition(), Vector3(2, 0, 0)), 0.0f, 1e-5f)
+        << "the pose shows at once";
 }
 
 TEST_F(AnimatorTest, AMeshColourGoesToTheRenderersOwnMaterialOnly) {
@@ -167,10 +172,10 @@ TEST_F(AnimatorTest, SceneFilesHoldAnimatorsWithTheirClips) {
     EXPECT_FALSE(spinning->IsPlaying());
 
     Frames(8, 0.25f);
-    EXPECT_NEAR(sliding->Time(), 1.0f, 1e-5f);
+    EXPECT_NEAR(sliding->PlaybackTime(), 1.0f, 1e-5f);
     EXPECT_NEAR(glm::distance(slider->GetTransform().LocalPosition(), Vector3(2, 4, 0)), 0.0f,
                 1e-5f);
-    EXPECT_FLOAT_EQ(spinning->Time(), 0.0f);
+    EXPECT_FLOAT_EQ(spinning->PlaybackTime(), 0.0f);
 }
 
 }  // namespace
