@@ -61,11 +61,15 @@ void Animator::OnUpdate() {
 }
 
 void Animator::Advance(float step) {
+    // A speed that is not a number, or an endless one, would leave no time to show.
+    if (!std::isfinite(step)) {
+        return;
+    }
     const float length = clip_->Length();
     time_ += step;
     if (loop_) {
         time_ = length > 0.0f ? time_ - std::floor(time_ / length) * length : 0.0f;
-        // Rounding can leave a time just below 0 at exactly the length.
+        // Rounding can leave the wrapped time a hair outside the clip.
         time_ = std::clamp(time_, 0.0f, length);
         return;
     }

@@ -15,7 +15,8 @@ namespace engine {
 //
 // A looping clip wraps around its length; a clip played once stops at its end (holding the last
 // pose, IsPlaying() false from that update on) or, played backwards by a negative speed, at its
-// start. A speed of 0 holds the pose. Setting the speed takes effect at the next update.
+// start. A speed of 0 (or one that is not finite) holds the pose. Setting the speed takes
+// effect at the next update.
 //
 // File fields: "clip" ({"asset": "animations/Logo.anim.json"}), "speed" (default 1), "loop"
 // (default true), "playOnAwake" (default true: play from the start when first created, if it

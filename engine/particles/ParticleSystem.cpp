@@ -83,7 +83,8 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Simulate(float step) {
-    if (!(step > 0.0f)) {
+    // A speed that is not a number, or an endless one, would never finish the cycle loop.
+    if (!(step > 0.0f) || !std::isfinite(step)) {
         return;
     }
     Age(step);

@@ -11,7 +11,7 @@
 namespace engine {
 
 // Emits and moves particles in game time, in its update: each update simulates the frame's
-// game step times `simulationSpeed` (0 or less freezes the particles where they are). The
+// game step times `simulationSpeed` (0 or less, or not finite, freezes the particles). The
 // renderer draws the particles of every live system as camera-facing squares.
 //
 // A cycle lasts `duration` seconds of the system's own time. Within it, `rateOverTime`

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -77,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaybackCase{"SpeedZeroHoldsTheStart", true, 0.0f, 5, 0.0f, true},
                       PlaybackCase{"SpeedTwoGoesTwiceAsFast", false, 2.0f, 3, 1.5f, true},
                       PlaybackCase{"SpeedTwoReachesTheEndSooner", false, 2.0f, 4, 2.0f, false},
-                      PlaybackCase{"BackwardsLoopWrapsToTheEnd", true, -1.0f, 2, 1.5f, true}),
+                      PlaybackCase{"BackwardsLoopWrapsToTheEnd", true, -1.0f, 2, 1.5f, true},
+                      PlaybackCase{"EndlessSpeedHolds", true,
+                                   std::numeric_limits<float>::infinity(), 3, 0.0f, true},
+                      PlaybackCase{"NotANumberSpeedHolds", false,
+                                   std::numeric_limits<float>::quiet_NaN(), 3, 0.0f, true}),
     [](const ::testing::TestParamInfo<PlaybackCase>& info) {
         return std::string(info.param.name);
     });

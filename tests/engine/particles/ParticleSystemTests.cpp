@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ using engine::ParticleSystem;
 using engine::Vector3;
 
 constexpr float kStep = 0.125f;
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 
 // Particles that stay where they were born for as long as the test looks.
 engine::ParticleSettings StillParticles() {
@@ -163,7 +166,10 @@ TEST_P(ParticleSimulationSpeed, ScalesTheSystemsOwnTime) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParticleSimulationSpeed,
     ::testing::Values(SpeedCase{"Frozen", 0.0f, 0, 0.0f}, SpeedCase{"Slow", 0.5f, 2, 0.25f},
-                      SpeedCase{"Normal", 1.0f, 4, 0.5f}, SpeedCase{"Double", 2.0f, 8, 0.0f}),
+                      SpeedCase{"Normal", 1.0f, 4, 0.5f}, SpeedCase{"Double", 2.0f, 8, 0.0f},
+                      SpeedCase{"Backwards", -1.0f, 0, 0.0f},
+                      SpeedCase{"Endless", kEndless, 0, 0.0f},
+                      SpeedCase{"NotANumber", kNotANumber, 0, 0.0f}),
     [](const ::testing::TestParamInfo<SpeedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleTest, ASpeedSetWhileRunningCountsFromTheNextUpdate) {
