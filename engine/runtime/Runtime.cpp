@@ -22,6 +22,7 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/time/FrameTiming.h"
 #include "engine/time/Time.h"
+#include "engine/ui/LayoutQueue.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ void Runtime::Tick(float realStep) {
     TaskScheduler::RunUpdatePhase();
     Lifecycle::RunLateUpdate();
     CameraBrain::UpdateAll();
+    LayoutQueue::ResolvePending();
     Render();
 
     TaskScheduler::RunEndOfFramePhase();
