@@ -247,6 +247,8 @@ void RectTransform::Sync() const {
     const Vector3 local = transform.LocalPosition();
     if (authority_ == Authority::Synced && local != lastLocal_) {
         authority_ = Authority::Local;
+        // Something moved the Transform: a layout group above puts it back in its place.
+        LayoutQueue::MarkDirty(*this);
     }
     const Vector2 reference = AnchorReference();
     if (authority_ == Authority::Local) {

@@ -121,7 +121,9 @@ class RectTransform final : public Component {
   private:
     friend class LayoutQueue;
 
-    static void ResolvePendingLayout() {
+    // Takes in a write to the Transform first, which a layout group above may undo.
+    void ResolvePendingLayout() const {
+        Sync();
         if (LayoutQueue::HasPending()) {
             LayoutQueue::ResolvePending();
         }

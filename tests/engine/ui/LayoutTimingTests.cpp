@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                        f.A().GetTransform().SetParent(&f.TheCanvas().GetTransform(), false);
                    },
                    105, 80},
+        ChangeCase{"ChildMovedThroughItsTransform",
+                   [](Fixture& f) {
+                       f.C().GetTransform().SetLocalPosition({0, 0, 0});
+                   },
+                   165, 140},
         ChangeCase{"SiblingOrderChanged",
                    [](Fixture& f) { f.C().GetTransform().SetSiblingIndex(0); }, 165, 0},
         ChangeCase{"ChildDestroyedAtTheEndOfTheFrame",
