@@ -123,7 +123,6 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 
 Vector3 RectTransform::AnchoredPosition3D() const {
     ResolvePendingLayout();
-    Sync();
     return anchoredPosition_;
 }
 
@@ -193,6 +192,10 @@ Vector2 RectTransform::Size() const {
 }
 
 Vector2 RectTransform::CurrentSize() const {
+    // Pinned anchors take nothing of the parent's size: no walk up the parents' rectangles.
+    if (anchorMin_ == anchorMax_) {
+        return sizeDelta_;
+    }
     const Rect parent = CurrentParentRect();
     return SizeOf(parent) * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
@@ -289,7 +292,6 @@ bool RectTransform::ScreenPointToLocal(Vector2 screenPoint, Vector2& local) cons
         return false;
     }
     ResolvePendingLayout();
-    Sync();
     const Vector3 point = GetTransform().InverseTransformPoint(canvas->ScreenToWorld(screenPoint));
     local = {point.x, point.y};
     return true;
@@ -311,7 +313,6 @@ std::optional<Rect> RectTransform::ScreenRect() const {
         return std::nullopt;
     }
     ResolvePendingLayout();
-    Sync();
     Vector3 corners[4];
     GetWorldCorners(corners);
     Vector2 min = canvas->WorldToScreen(corners[0]);
@@ -343,7 +344,6 @@ void RectTransform::Fields(FieldVisitor& visitor) {
         }
     } else {
         ResolvePendingLayout();
-        Sync();
         detail::AnchoredPositionValue anchored{anchoredPosition_};
         visitor("anchoredPosition", anchored);
     }
