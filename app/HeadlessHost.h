@@ -11,6 +11,7 @@ class HeadlessHost final : public Host {
     bool PumpEvents() override { return true; }
     engine::Renderer* FrameRenderer() override { return nullptr; }
     void Present() override {}
+    std::shared_ptr<OrvFramework::Platform::UrlOpener> Browser() const override { return nullptr; }
 };
 
 }  // namespace app

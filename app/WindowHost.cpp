@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/AudioOutput.h"
+#include "app/BrowserUrlOpener.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
@@ -62,6 +63,10 @@ WindowHost::~WindowHost() {
 
 engine::AudioDeviceFactory WindowHost::AudioOutput() const {
     return SdlAudioOutput();
+}
+
+std::shared_ptr<OrvFramework::Platform::UrlOpener> WindowHost::Browser() const {
+    return std::make_shared<BrowserUrlOpener>();
 }
 
 bool WindowHost::PumpEvents() {
