@@ -5,6 +5,7 @@
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
+#include "framework/fw/TextHyperLink.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
@@ -19,6 +20,7 @@ void RegisterFrameworkComponents() {
     RegisterMediationComponents();
     RegisterNetworkComponents();
     RegisterRemoteConfigComponents();
+    engine::ComponentRegistry::Register<TextHyperLink>();
 }
 
 }  // namespace OrvFramework::Fw
