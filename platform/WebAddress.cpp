@@ -132,6 +132,11 @@ std::optional<WebAddress> WebAddress::Parse(std::string_view text, std::string& 
     remainder.remove_prefix(2);
     const std::size_t authorityEnd = std::min(remainder.find_first_of("/?#"), remainder.size());
     std::string_view authority = remainder.substr(0, authorityEnd);
+    // A browser reads a backslash as a slash in these schemes, and so would see another host.
+    if (authority.find('\\') != std::string_view::npos) {
+        problem = "its host holds a character no host name has";
+        return std::nullopt;
+    }
     if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
         authority.remove_prefix(at + 1);
     }

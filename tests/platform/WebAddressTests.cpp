@@ -65,6 +65,7 @@ TEST(WebAddressParse, RefusesEverythingElseSayingWhy) {
         {"https://user@/x", "it has no host"},
         {"https://:443/", "it has no host"},
         {"https://exa\\mple.com/", "its host holds a character no host name has"},
+        {"https://example.com\\@evil.example/", "its host holds a character no host name has"},
         {"https://exa\"mple.com/", "its host holds a character no host name has"},
         {"https://[::1/", "its host is not a bracketed address"},
         {"https://[]/", "its host is not a bracketed address"},

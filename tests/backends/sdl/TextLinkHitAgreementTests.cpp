@@ -6,15 +6,10 @@
 
 #include "engine/backends/sdl/SdlTextMeasurer.h"
 #include "engine/backends/sdl/SdlTextRasterizer.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextLinkHit.h"
-#include "engine/ui/UiRegistration.h"
-#include "engine/ui/UiReset.h"
-#include "support/EngineTest.h"
+#include "engine/ui/UiTest.h"
 
 namespace {
 
@@ -24,14 +19,7 @@ struct Agreement {
     int agreed = 0;
 };
 
-class TextLinkHitAgreesWithTheDrawing : public testsupport::EngineTest {
-  protected:
-    TextLinkHitAgreesWithTheDrawing() {
-        engine::ResetUiState();
-        engine::RegisterUiComponents();
-    }
-    ~TextLinkHitAgreesWithTheDrawing() override { engine::ResetUiState(); }
-};
+using TextLinkHitAgreesWithTheDrawing = uitest::UiTest;
 
 // Draws a wrapped, centred label with a red link and a blue one in the shipped fonts, and asks
 // the hit test about the centre of every inked pixel: red ink lies in the first link, blue in
@@ -42,14 +30,10 @@ TEST_F(TextLinkHitAgreesWithTheDrawing, OverEveryInkedPixel) {
     if (!measurer.Available() || !rasterizer.Available()) {
         GTEST_SKIP() << measurer.Error();
     }
-    auto& canvas = Create("Canvas").AddComponent<engine::Canvas>();
-    engine::SceneObject& object = Create("Label");
-    object.GetTransform().SetParent(&canvas.GetTransform(), false);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchorMin(engine::Vector2{0.0f});
-    rect.SetAnchorMax(engine::Vector2{0.0f});
-    rect.SetSizeDelta({400.0f, 200.0f});
-    rect.SetAnchoredPosition({300.0f, 400.0f});
+    engine::Canvas& canvas = MakeCanvas();
+    engine::SceneObject& object =
+        MakeRect(canvas.Owner(), "Label", engine::Vector2{0.0f}, {300.0f, 400.0f}, {400.0f, 200.0f})
+            .Owner();
     auto& label = object.AddComponent<engine::Text>();
     label.SetFontSize(24);
     label.SetAlignment(engine::TextAlignment::MiddleCenter);

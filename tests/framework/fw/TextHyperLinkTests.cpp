@@ -8,20 +8,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
-#include "engine/ui/UiRegistration.h"
-#include "engine/ui/UiReset.h"
+#include "engine/ui/UiTest.h"
 #include "platform/UrlRecorder.h"
 #include "platform/UrlService.h"
-#include "support/EngineTest.h"
 #include "support/FixedWidthMeasurer.h"
 #include "support/TempFolder.h"
 
@@ -42,37 +36,27 @@ const Vector2 kOnTerms{75.0f, 340.0f};
 const Vector2 kOnPolicy{170.0f, 340.0f};
 const Vector2 kOnPlainText{20.0f, 340.0f};
 
-class TextHyperLinkTest : public testsupport::EngineTest {
+class TextHyperLinkTest : public uitest::UiTest {
   protected:
     TextHyperLinkTest() {
-        engine::ResetUiState();
-        engine::RegisterUiComponents();
         engine::TextMeasurer::Install(std::make_shared<testsupport::FixedWidthMeasurer>());
         UrlService::SetOpener(std::make_shared<UrlRecorder>(folder_.Path()));
         events_ = engine::EventSystem::EnsureCurrent();
     }
-    ~TextHyperLinkTest() override {
-        UrlService::Reset();
-        engine::ResetUiState();
-    }
+    ~TextHyperLinkTest() override { UrlService::Reset(); }
 
     TextHyperLink& MakeLink(CanvasRenderMode mode) {
-        auto& canvas = Create("Canvas").AddComponent<engine::Canvas>();
+        engine::Canvas& canvas = MakeCanvas();
         canvas.SetRenderMode(mode);
         if (mode == CanvasRenderMode::Camera) {
             canvas.SetWorldCamera(&Create("UiCamera").AddComponent<engine::Camera>());
         }
-        engine::SceneObject& object = Create("Legal");
-        object.GetTransform().SetParent(&canvas.GetTransform(), false);
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.SetAnchorMin(Vector2{0.0f});
-        rect.SetAnchorMax(Vector2{0.0f});
-        rect.SetSizeDelta({400.0f, 100.0f});
-        rect.SetAnchoredPosition({200.0f, 300.0f});
-        auto& label = object.AddComponent<engine::Text>();
+        engine::RectTransform& rect =
+            MakeRect(canvas.Owner(), "Legal", Vector2{0.0f}, {200.0f, 300.0f}, {400.0f, 100.0f});
+        auto& label = rect.Owner().AddComponent<engine::Text>();
         label.SetFontSize(20);
         label.SetText(kLabelText);
-        return object.AddComponent<TextHyperLink>();
+        return rect.Owner().AddComponent<TextHyperLink>();
     }
 
     std::string Recorded() const {
