@@ -5,6 +5,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
+#include "engine/core/GoneOrGoing.h"
 #include "engine/core/OperationCanceled.h"
 #include "engine/core/Ref.h"
 
@@ -14,10 +15,6 @@ template <typename T = void>
 class BoundTask;
 
 namespace detail {
-
-// The component no longer exists, or its destruction has begun: Destroy() was called on it, on
-// its object or on an object above.
-bool IsGoneOrGoing(const Ref<const Component>& owner);
 
 // Wraps whatever a bound coroutine awaits. The component is looked at first when the coroutine
 // goes on, so no code after an await runs for a component that is gone or going.

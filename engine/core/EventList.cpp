@@ -91,6 +91,13 @@ bool Operations::Invoke(Object& target, std::string_view name, const Json& argum
 }
 
 void EventList::Invoke() const {
+    InvokeWired(Json());
+    for (const auto& listener : runtime_) {
+        listener();
+    }
+}
+
+void EventList::InvokeWired(const Json& raised) const {
     for (const Listener& listener : wired_) {
         Object* target = listener.target.Get();
         if (target == nullptr) {
@@ -98,12 +105,10 @@ void EventList::Invoke() const {
             continue;
         }
         std::string error;
-        if (!Operations::Invoke(*target, listener.operation, listener.argument, error)) {
+        const Json& argument = listener.argument.is_null() ? raised : listener.argument;
+        if (!Operations::Invoke(*target, listener.operation, argument, error)) {
             Log::Error("event listener: " + error, TargetName(*target));
         }
-    }
-    for (const auto& listener : runtime_) {
-        listener();
     }
 }
 

@@ -69,6 +69,9 @@ class EventList {
     };
 
     void Invoke() const;
+    // Raises the wired listeners only; each one without a constant argument of its own is
+    // given `raised` instead (ValueEventList passes the value it raises).
+    void InvokeWired(const Json& raised) const;
     void AddListener(std::function<void()> listener) { runtime_.push_back(std::move(listener)); }
     void RemoveAllListeners() { runtime_.clear(); }
 

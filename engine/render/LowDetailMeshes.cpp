@@ -6,58 +6,17 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/render/MeshBuilding.h"
 #include "engine/render/PrimitiveMeshes.h"
 
 namespace engine {
 namespace {
 
+using namespace mesh_building;
+
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr PrimitiveType kRoundShapes[3] = {PrimitiveType::Sphere, PrimitiveType::Capsule,
                                            PrimitiveType::Cylinder};
-
-std::uint32_t NextIndex(const Mesh& mesh) {
-    return static_cast<std::uint32_t>(mesh.positions.size());
-}
-
-void AddVertex(Mesh& mesh, Vector3 position, Vector3 normal) {
-    mesh.positions.push_back(position);
-    mesh.normals.push_back(normal);
-    mesh.uvs.emplace_back(0.0f);
-}
-
-void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    mesh.indices.insert(mesh.indices.end(), {a, b, c});
-}
-
-// Rings of a sphere of radius 0.5 at polar angles `thetas` (0 at the top), each centred at
-// its own height, joined top to bottom; the poles' degenerate triangles are left out. Wound
-// as the built-in shapes are: (b - a) x (c - a) points outwards.
-void AddRoundRows(Mesh& mesh, const std::vector<std::pair<float, float>>& rows, int kSegments) {
-    const std::uint32_t first = NextIndex(mesh);
-    for (const auto& [theta, centreY] : rows) {
-        for (int s = 0; s <= kSegments; ++s) {
-            const float phi = 2.0f * kPi * static_cast<float>(s) / kSegments;
-            const Vector3 normal{std::sin(theta) * std::cos(phi), std::cos(theta),
-                                 std::sin(theta) * std::sin(phi)};
-            AddVertex(mesh, Vector3{0.0f, centreY, 0.0f} + 0.5f * normal, normal);
-        }
-    }
-    const auto stride = static_cast<std::uint32_t>(kSegments + 1);
-    for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
-            const std::uint32_t a = first + static_cast<std::uint32_t>(r) * stride + s;
-            const std::uint32_t b = a + stride;
-            const std::uint32_t c = b + 1;
-            const std::uint32_t d = a + 1;
-            if (r != rows.size() - 2) {
-                AddTriangle(mesh, a, c, b);
-            }
-            if (r != 0) {
-                AddTriangle(mesh, a, d, c);
-            }
-        }
-    }
-}
 
 // Adds the triangle wound so that it faces away from the middle of the shape.
 void AddOutwardTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
@@ -98,7 +57,7 @@ class OctahedronGrid {
         const auto [found, added] = vertices_.try_emplace(point, NextIndex(mesh_));
         if (added) {
             const Vector3 normal = glm::normalize(Vector3(point[0], point[1], point[2]));
-            AddVertex(mesh_, 0.5f * normal, normal);
+            AddVertex(mesh_, 0.5f * normal, normal, Vector2{0.0f});
         }
         return found->second;
     }
@@ -145,13 +104,13 @@ void AddFlatEnd(Mesh& mesh, std::uint32_t first, std::uint32_t corners, bool rev
 
 Mesh Capsule(const LowDetailMeshes::Level& level) {
     const int kCap = level.capsuleCapRings;
-    std::vector<std::pair<float, float>> rows;
+    std::vector<RoundRow> rows;
     for (int r = 0; r <= kCap; ++r) {
-        rows.emplace_back(0.5f * kPi * static_cast<float>(r) / static_cast<float>(kCap), 0.5f);
+        rows.push_back({0.5f * kPi * static_cast<float>(r) / static_cast<float>(kCap), 0.5f});
     }
     for (int r = 0; r <= kCap; ++r) {
-        rows.emplace_back(
-            0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / static_cast<float>(kCap), -0.5f);
+        rows.push_back(
+            {0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / static_cast<float>(kCap), -0.5f});
     }
     Mesh mesh;
     AddRoundRows(mesh, rows, level.segments);
@@ -164,8 +123,8 @@ Mesh Cylinder(const LowDetailMeshes::Level& level) {
     for (int s = 0; s <= kSegments; ++s) {
         const float phi = 2.0f * kPi * static_cast<float>(s) / kSegments;
         const Vector3 normal{std::cos(phi), 0.0f, std::sin(phi)};
-        AddVertex(mesh, 0.5f * normal + Vector3{0.0f, -1.0f, 0.0f}, normal);
-        AddVertex(mesh, 0.5f * normal + Vector3{0.0f, 1.0f, 0.0f}, normal);
+        AddVertex(mesh, 0.5f * normal + Vector3{0.0f, -1.0f, 0.0f}, normal, Vector2{0.0f});
+        AddVertex(mesh, 0.5f * normal + Vector3{0.0f, 1.0f, 0.0f}, normal, Vector2{0.0f});
     }
     for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
         const std::uint32_t bottom = 2 * s;
@@ -178,7 +137,7 @@ Mesh Cylinder(const LowDetailMeshes::Level& level) {
         const std::uint32_t first = NextIndex(mesh);
         for (int s = 0; s < kSegments; ++s) {
             const float phi = 2.0f * kPi * static_cast<float>(s) / kSegments;
-            AddVertex(mesh, {0.5f * std::cos(phi), y, 0.5f * std::sin(phi)}, normal);
+            AddVertex(mesh, {0.5f * std::cos(phi), y, 0.5f * std::sin(phi)}, normal, Vector2{0.0f});
         }
         // Corners in order of rising angle face down; the top end turns them over.
         AddFlatEnd(mesh, first, static_cast<std::uint32_t>(kSegments), y > 0.0f);

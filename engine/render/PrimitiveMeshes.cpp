@@ -4,24 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/MeshBuilding.h"
+
 namespace engine {
 namespace {
 
+using namespace mesh_building;
+
 constexpr float kPi = std::numbers::pi_v<float>;
-
-std::uint32_t NextIndex(const Mesh& mesh) {
-    return static_cast<std::uint32_t>(mesh.positions.size());
-}
-
-void AddVertex(Mesh& mesh, Vector3 position, Vector3 normal, Vector2 uv) {
-    mesh.positions.push_back(position);
-    mesh.normals.push_back(normal);
-    mesh.uvs.push_back(uv);
-}
-
-void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    mesh.indices.insert(mesh.indices.end(), {a, b, c});
-}
 
 Mesh BuildCube() {
     Mesh mesh;
@@ -50,68 +40,28 @@ Mesh BuildCube() {
     return mesh;
 }
 
-// One row of a round shape: a ring at polar angle theta (0 at the top) of a sphere of radius
-// 0.5 centred at (0, centreY, 0).
-struct Row {
-    float theta;
-    float centreY;
-};
-
-// Rings from top to bottom, joined by quads; the first and last row are poles, whose
-// degenerate triangles are left out.
-template <std::size_t N>
-void AddRoundRows(Mesh& mesh, const std::array<Row, N>& rows, float totalHeight) {
-    constexpr int kSegments = PrimitiveMeshes::kRoundSegments;
-    const std::uint32_t first = NextIndex(mesh);
-    for (const Row& row : rows) {
-        for (int s = 0; s <= kSegments; ++s) {
-            const float phi = 2.0f * kPi * static_cast<float>(s) / kSegments;
-            const Vector3 normal{std::sin(row.theta) * std::cos(phi), std::cos(row.theta),
-                                 std::sin(row.theta) * std::sin(phi)};
-            const Vector3 position = Vector3{0.0f, row.centreY, 0.0f} + 0.5f * normal;
-            const float v = 0.5f + position.y / totalHeight;
-            AddVertex(mesh, position, normal, {static_cast<float>(s) / kSegments, v});
-        }
-    }
-    const auto stride = static_cast<std::uint32_t>(kSegments + 1);
-    for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
-            const std::uint32_t a = first + static_cast<std::uint32_t>(r) * stride + s;
-            const std::uint32_t b = a + stride;  // the row below
-            const std::uint32_t c = b + 1;
-            const std::uint32_t d = a + 1;
-            if (r != rows.size() - 2) {
-                AddTriangle(mesh, a, c, b);
-            }
-            if (r != 0) {
-                AddTriangle(mesh, a, d, c);
-            }
-        }
-    }
-}
-
 Mesh BuildSphere() {
     constexpr int kRings = PrimitiveMeshes::kSphereRings;
-    std::array<Row, kRings + 1> rows{};
+    std::array<RoundRow, kRings + 1> rows{};
     for (int r = 0; r <= kRings; ++r) {
         rows[static_cast<std::size_t>(r)] = {kPi * static_cast<float>(r) / kRings, 0.0f};
     }
     Mesh mesh;
-    AddRoundRows(mesh, rows, 1.0f);
+    AddRoundRows(mesh, rows, PrimitiveMeshes::kRoundSegments, 1.0f);
     return mesh;
 }
 
 Mesh BuildCapsule() {
     constexpr int kCap = PrimitiveMeshes::kCapsuleCapRings;
     // Each hemisphere has its own equator row, so the band between them is the straight side.
-    std::array<Row, 2 * (kCap + 1)> rows{};
+    std::array<RoundRow, 2 * (kCap + 1)> rows{};
     for (int r = 0; r <= kCap; ++r) {
         const float step = 0.5f * kPi * static_cast<float>(r) / kCap;
         rows[static_cast<std::size_t>(r)] = {step, 0.5f};
         rows[static_cast<std::size_t>(kCap + 1 + r)] = {0.5f * kPi + step, -0.5f};
     }
     Mesh mesh;
-    AddRoundRows(mesh, rows, 2.0f);
+    AddRoundRows(mesh, rows, PrimitiveMeshes::kRoundSegments, 2.0f);
     return mesh;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/RenderReset.h"
 #include "engine/rx/RxReset.h"
 #include "engine/time/TimeReset.h"
+#include "engine/tween/TweenReset.h"
 #include "engine/ui/UiReset.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ void ResetEngineState() {
     ResetAssetsState();
     ResetApplicationState();
     ResetTimeState();
+    ResetTweenState();
     ResetUiState();
     ResetInputState();
     ResetRenderState();

@@ -22,6 +22,7 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/time/FrameTiming.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ void Runtime::Tick(float realStep) {
 
     Lifecycle::RunFirstFrames();
     Lifecycle::RunUpdate();
+    TweenSystem::RunUpdatePhase();
     FrameStreams::FireUpdate();
     TaskScheduler::RunUpdatePhase();
     Lifecycle::RunLateUpdate();

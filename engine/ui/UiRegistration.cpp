@@ -8,9 +8,27 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
+namespace {
+
+void RegisterToggleAndSliderComponents() {
+    ComponentRegistry::Register<Toggle>();
+    ComponentRegistry::Register<ToggleGroup>();
+    ComponentRegistry::Register<Slider>();
+    Operations::Register<Toggle, bool>("SetIsOn", &Toggle::SetIsOn);
+    Operations::Register<Toggle, bool>("SetInteractable", &Toggle::SetInteractable);
+    Operations::Register<ToggleGroup>("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
+    Operations::Register<ToggleGroup, bool>("SetAllowSwitchOff", &ToggleGroup::SetAllowSwitchOff);
+    Operations::Register<Slider, float>("SetValue", &Slider::SetValue);
+    Operations::Register<Slider, bool>("SetInteractable", &Slider::SetInteractable);
+}
+
+}  // namespace
 
 void RegisterUiComponents() {
     ComponentRegistry::Register<RectTransform>();
@@ -20,6 +38,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Text>();
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<EventSystem>();
+    RegisterToggleAndSliderComponents();
 
     Operations::Register<Button>("Click", &Button::Click);
     Operations::Register<Button, bool>("SetInteractable", &Button::SetInteractable);

@@ -6,6 +6,7 @@
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/fw/TextHyperLink.h"
+#include "framework/fw/ToggleWidgetRegistration.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
@@ -20,6 +21,7 @@ void RegisterFrameworkComponents() {
     RegisterMediationComponents();
     RegisterNetworkComponents();
     RegisterRemoteConfigComponents();
+    RegisterToggleWidgetComponents();
     engine::ComponentRegistry::Register<TextHyperLink>();
 }
 

@@ -62,5 +62,8 @@ inline VectorNearMatcher<2> VectorNear(engine::Vector2 expected, float tolerance
 inline VectorNearMatcher<3> VectorNear(engine::Vector3 expected, float tolerance) {
     return {expected, tolerance};
 }
+inline VectorNearMatcher<4> VectorNear(engine::Vector4 expected, float tolerance) {
+    return {expected, tolerance};
+}
 
 }  // namespace testsupport

@@ -1,12 +1,11 @@
-#include "engine/async/BoundTask.h"
+#include "engine/core/GoneOrGoing.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
-namespace engine::detail {
+namespace engine {
 
-bool IsGoneOrGoing(const Ref<const Component>& owner) {
-    const Component* component = owner.Get();
+bool IsGoneOrGoing(const Component* component) {
     if (component == nullptr || component->IsDestroying()) {
         return true;
     }
@@ -20,4 +19,4 @@ bool IsGoneOrGoing(const Ref<const Component>& owner) {
     return false;
 }
 
-}  // namespace engine::detail
+}  // namespace engine
