@@ -12,6 +12,7 @@
 #include "app/StopSignals.h"
 #include "app/TextMeasuring.h"
 #include "app/UrlOpening.h"
+#include "app/VideoDecoding.h"
 #include "app/WindowHost.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -28,6 +29,7 @@ engine::RuntimeConfig MakeRuntimeConfig(const LaunchOptions& options, const Host
     config.seed = options.seed;
     config.audioDevice = host.AudioOutput();
     config.textMeasurer = SdlTextMeasuring();
+    config.videoDecoder = VideoDecoding();
     return config;
 }
 
