@@ -161,7 +161,7 @@ float RoundedBox(vec2 p, vec2 halfSize, float radius) {
 void main() {
     float distance = RoundedBox(vLocal, vShape.xy, vShape.z);
     float coverage = clamp(0.5 - distance / max(vShape.w, 0.001), 0.0, 1.0);
-    fragColor = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor * coverage;
+    fragColor = texture(uTexture, vUv) * vColor * coverage;
 }
 )";
 
