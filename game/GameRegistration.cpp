@@ -1,6 +1,7 @@
 #include "game/GameRegistration.h"
 
 #include "game/BotRegistration.h"
+#include "game/OverlayOpener.h"
 #include "game/PlayRegistration.h"
 #include "game/StageRegistration.h"
 
@@ -8,4 +9,5 @@ void RegisterGameComponents() {
     RegisterStageComponents();
     RegisterPlayComponents();
     RegisterBotComponents();
+    RegisterOverlayOpenerComponents();
 }

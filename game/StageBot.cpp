@@ -15,6 +15,7 @@
 #include "game/TrashArea.h"
 #include "game/TrashCollecter.h"
 #include "game/TrashObject.h"
+#include "game/UIController.h"
 #include "game/WaterCleanArea.h"
 
 namespace {
@@ -288,12 +289,12 @@ engine::Button* StageBot::ShownReplayButton() const {
     if (cleaning == nullptr || !cleaning->isRunning() || scene == nullptr) {
         return nullptr;
     }
+    // The play screen's replay button, not any button: the screen has others (its settings).
     for (const auto& object : scene->Objects()) {
-        if (!IsUsable(object.get())) {
-            continue;
-        }
-        if (auto* button = object->GetComponent<engine::Button>();
-            button != nullptr && button->IsInteractable()) {
+        const auto* screen =
+            IsUsable(object.get()) ? object->GetComponent<UIController>() : nullptr;
+        engine::Button* button = screen != nullptr ? screen->reloadSceneButton() : nullptr;
+        if (button != nullptr && IsUsable(&button->Owner()) && button->IsInteractable()) {
             return button;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "framework/fw/Context.h"
+#include "framework/fw/OverlayRegistration.h"
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
@@ -31,6 +32,7 @@ void RegisterFrameworkComponents() {
     engine::ComponentRegistry::Register<Qel::SafeTypes::SafeArea>();
     engine::ComponentRegistry::Register<Tracking3DPosition>();
     engine::ComponentRegistry::Register<TextHyperLink>();
+    RegisterOverlayComponents();
 }
 
 }  // namespace OrvFramework::Fw

@@ -22,7 +22,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "framework/FrameworkReset.h"
+#include "framework/fw/AudioManagerBase.h"
 #include "framework/fw/Context.h"
+#include "framework/fw/PreferenceKeys.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/PlayerController.h"
@@ -212,6 +214,50 @@ TEST_F(StageBotRun, ClearsTwoStagesInARowThroughTheReplay) {
 
     // Stage 2 starts again at the first template.
     EXPECT_TRUE(RunUntil([] { return StageBuilt("Stage_01_Beach"); }, kStartFrames));
+    EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
+}
+
+TEST_F(StageBotRun, VisitsTheSettingsOnceBeforeItsFirstStageAndLeavesTheVolumeAsItWas) {
+    engine::LogCapture log;
+    ASSERT_TRUE(runtime_->Start("GameSystem"));
+    int opened = 0;
+    bool open = false;
+    const auto settingsOpen = [] {
+        const auto* context = OrvFramework::Fw::Context::Current();
+        const auto* scenes =
+            context != nullptr ? context->GetManager<OrvFramework::Fw::SceneManager>() : nullptr;
+        return scenes != nullptr && scenes->TrackedScene("Setting") != nullptr;
+    };
+    const auto watch = [&] {
+        const bool now = settingsOpen();
+        opened += now && !open ? 1 : 0;
+        open = now;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watch();
+            return StageBuilt("Stage_01_Beach");
+        },
+        kStartFrames))
+        << Errors(log);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(open) << "the bot closed the overlay before it played";
+    EXPECT_TRUE(log.Contains("settings visit: volume 1.000000, then 0.500000, then 1.000000"));
+    const auto* audio =
+        OrvFramework::Fw::Context::Current()->GetManager<OrvFramework::Fw::AudioManagerBase>();
+    EXPECT_FLOAT_EQ(audio->MasterVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(
+        OrvFramework::Qel::FilePrefs::GetFloat(OrvFramework::Fw::PreferenceKeys::MasterVolume),
+        1.0f);
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watch();
+            return StageId() == 1;
+        },
+        kStageFrames))
+        << Situation() << Errors(log);
+    EXPECT_EQ(opened, 1) << "the visit runs once";
     EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
 }
 

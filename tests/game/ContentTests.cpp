@@ -24,6 +24,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/splines/SplineAnimate.h"
 #include "framework/FrameworkReset.h"
+#include "framework/fw/BaseUISetting.h"
 #include "game/GradeUpArea.h"
 #include "game/PlayerController.h"
 #include "game/SpawnIgnoreList.h"
@@ -306,8 +307,9 @@ TEST_F(ShippedContent, ObjectsSitOnTheLayersTheGameLooksFor) {
         {"WaterCleanArea", PlayerController::kAreaLayerName.data(), "BoxCollider"},
         {"CameraSwitchArea", PlayerController::kAreaLayerName.data(), "BoxCollider"},
     };
-    const std::set<std::string> knownTags{"", "MainCamera",
-                                          std::string(SpawnIgnoreList::IgnoreTag)};
+    const std::set<std::string> knownTags{
+        "", "MainCamera", std::string(SpawnIgnoreList::IgnoreTag),
+        std::string(OrvFramework::Fw::BaseUISetting::UICameraTag)};
     std::map<std::string, int> found;
 
     for (const ContentFile& file : ScenesAndTemplates()) {
