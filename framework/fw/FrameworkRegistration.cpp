@@ -14,6 +14,8 @@
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
 #include "framework/qel/SafeTypes/SafeArea.h"
+#include "framework/templates/shop/ShopTemplateRegistration.h"
+#include "framework/templates/stageselect/StageSelectTemplateRegistration.h"
 
 namespace OrvFramework::Fw {
 
@@ -31,6 +33,8 @@ void RegisterFrameworkComponents() {
     engine::ComponentRegistry::Register<Qel::SafeTypes::SafeArea>();
     engine::ComponentRegistry::Register<Tracking3DPosition>();
     engine::ComponentRegistry::Register<TextHyperLink>();
+    RegisterShopTemplateComponents();
+    RegisterStageSelectTemplateComponents();
 }
 
 }  // namespace OrvFramework::Fw
