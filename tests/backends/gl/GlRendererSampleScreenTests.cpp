@@ -22,7 +22,7 @@ using glsupport::Rgb;
 // The templates' faces: a shop item, the stage group's panel and its progress fill.
 const Rgb kShopItem{0x5B / 255.0f, 0x7B / 255.0f, 0xC0 / 255.0f};
 const Rgb kStageGroup{0x6A / 255.0f, 0x4F / 255.0f, 0xB0 / 255.0f};
-const Rgb kProgressFill{0x3D / 255.0f, 0xBE / 255.0f, 0x5A / 255.0f};
+const Rgb kProgressFill{0xF0 / 255.0f, 0xA0 / 255.0f, 0x30 / 255.0f};
 
 class GlRendererDrawsSampleScreens : public testsupport::EngineTest {
   protected:
@@ -35,19 +35,12 @@ class GlRendererDrawsSampleScreens : public testsupport::EngineTest {
             GTEST_SKIP() << reason;
         }
         testsupport::PrepareShippedAssetsRun(data_.Path());
-        engine::Screen::SetSize(kWidth, kHeight);
-        renderer_ = std::make_unique<engine::GlRenderer>();
         std::string error;
-        ASSERT_TRUE(renderer_->Initialize(error)) << error;
+        ASSERT_TRUE(glsupport::StartGlRenderer(kWidth, kHeight, renderer_, error)) << error;
     }
 
     void TearDown() override {
-        if (renderer_ != nullptr) {
-            renderer_->Shutdown();
-            renderer_.reset();
-        }
-        window_.Close();
-        engine::Screen::Reset();
+        glsupport::StopGlRenderer(window_, renderer_);
         OrvFramework::ResetFrameworkState();
     }
 
@@ -88,7 +81,10 @@ TEST_F(GlRendererDrawsSampleScreens, TheShopShowsItsItems) {
 TEST_F(GlRendererDrawsSampleScreens, TheStageSelectShowsItsGroupWithItsProgress) {
     DrawScene("StageSelect");
     EXPECT_GT(PixelsNear(kStageGroup), 2000);
-    EXPECT_GT(PixelsNear(kProgressFill), 100);
+    // The track is about 233x15 pixels here; the fill covers 4 tenths of it, about 1370.
+    const int fill = PixelsNear(kProgressFill);
+    EXPECT_GT(fill, 900);
+    EXPECT_LT(fill, 1900);
 }
 
 }  // namespace
