@@ -15,6 +15,8 @@
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
 #include "framework/qel/SafeTypes/SafeArea.h"
+#include "framework/templates/shop/ShopTemplateRegistration.h"
+#include "framework/templates/stageselect/StageSelectTemplateRegistration.h"
 
 namespace OrvFramework::Fw {
 
@@ -33,6 +35,8 @@ void RegisterFrameworkComponents() {
     engine::ComponentRegistry::Register<Tracking3DPosition>();
     engine::ComponentRegistry::Register<TextHyperLink>();
     RegisterOverlayComponents();
+    RegisterShopTemplateComponents();
+    RegisterStageSelectTemplateComponents();
 }
 
 }  // namespace OrvFramework::Fw

@@ -41,3 +41,35 @@ function(orv_run_and_check command_var)
     message(FATAL_ERROR "output does not match: ${check_OUTPUT}")
   endif()
 endfunction()
+
+# orv_check_screenshot(<png> <width> <height>)
+# Fails unless <png> exists and is a PNG of that size.
+function(orv_check_screenshot shot expected_width expected_height)
+  if(NOT EXISTS "${shot}")
+    message(FATAL_ERROR "no screenshot at ${shot}")
+  endif()
+  # A PNG starts with its 8-byte signature, then the IHDR chunk: length, type, width, height
+  # (big-endian 32-bit each).
+  file(READ "${shot}" signature LIMIT 8 HEX)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${shot} is not a PNG (starts with ${signature})")
+  endif()
+  file(READ "${shot}" size_hex OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${size_hex}" 0 8 width_hex)
+  string(SUBSTRING "${size_hex}" 8 8 height_hex)
+  math(EXPR width "0x${width_hex}")
+  math(EXPR height "0x${height_hex}")
+  if(NOT width EQUAL expected_width OR NOT height EQUAL expected_height)
+    message(FATAL_ERROR "the screenshot is ${width}x${height}, the window ${expected_width}x${expected_height}")
+  endif()
+  message("screenshot ${width}x${height}")
+endfunction()
+
+# Ends the calling script with the window tests' skip marker, "no display; skipped", when there
+# is no display to open a window on. A macro, so that its return() leaves the caller.
+macro(orv_skip_without_display)
+  if("$ENV{DISPLAY}" STREQUAL "" AND "$ENV{WAYLAND_DISPLAY}" STREQUAL "")
+    message("no display; skipped")
+    return()
+  endif()
+endmacro()

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Boot.h"
-#include "app/LaunchOptions.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Layers.h"
@@ -33,6 +31,7 @@
 #include "game/WaterCleanArea.h"
 #include "services/ServiceHub.h"
 #include "support/EngineTest.h"
+#include "support/ShippedAssetsRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -142,12 +141,7 @@ bool IsGuid(const std::string& text) {
 class ShippedContent : public testsupport::EngineTest {
   protected:
     ShippedContent() {
-        app::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = data_.Path();
-        options.assetsDir = kAssets;
-        app::PrepareRun(options);
-        engine::AssetDatabase::SetRoot(kAssets);
+        testsupport::PrepareShippedAssetsRun(data_.Path());
         ApplyProjectLayers();
     }
     ~ShippedContent() override { OrvFramework::ResetFrameworkState(); }

@@ -46,6 +46,25 @@ inline std::ostream& operator<<(std::ostream& out, Rgb c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
+// Sets the screen to the window's size and starts a GL renderer drawing into the window that is
+// open; false with the reason when it cannot start.
+inline bool StartGlRenderer(int width, int height, std::unique_ptr<engine::GlRenderer>& renderer,
+                            std::string& error) {
+    engine::Screen::SetSize(width, height);
+    renderer = std::make_unique<engine::GlRenderer>();
+    return renderer->Initialize(error);
+}
+
+// Shuts the renderer down (when it was made), closes the window and resets the screen.
+inline void StopGlRenderer(GlTestWindow& window, std::unique_ptr<engine::GlRenderer>& renderer) {
+    if (renderer != nullptr) {
+        renderer->Shutdown();
+        renderer.reset();
+    }
+    window.Close();
+    engine::Screen::Reset();
+}
+
 // A fresh engine, the renderer's fixtures, and the GL renderer drawing into a hidden window
 // of the screen's size. Skips where there is no display.
 class GlRendererTest : public testsupport::EngineTest {
@@ -61,20 +80,11 @@ class GlRendererTest : public testsupport::EngineTest {
         engine::RegisterEngineComponents();
         engine::AssetDatabase::SetRoot(std::string(ORV_TEST_FIXTURES_DIR) +
                                        "/backends/gl/fixtures");
-        engine::Screen::SetSize(kWidth, kHeight);
-        renderer_ = std::make_unique<engine::GlRenderer>();
         std::string error;
-        ASSERT_TRUE(renderer_->Initialize(error)) << error;
+        ASSERT_TRUE(StartGlRenderer(kWidth, kHeight, renderer_, error)) << error;
     }
 
-    void TearDown() override {
-        if (renderer_ != nullptr) {
-            renderer_->Shutdown();
-            renderer_.reset();
-        }
-        window_.Close();
-        engine::Screen::Reset();
-    }
+    void TearDown() override { StopGlRenderer(window_, renderer_); }
 
     engine::Scene& LoadScene(const char* name = "RenderCheck") {
         engine::Scene* scene = engine::AssetDatabase::LoadSceneNow(name);
