@@ -6,6 +6,7 @@
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/fw/SlideUIAnimation.h"
+#include "framework/fw/StartUpSceneRegistration.h"
 #include "framework/fw/TabPageRegistration.h"
 #include "framework/fw/ToggleWidgetRegistration.h"
 #include "framework/fw/Tracking3DPosition.h"
@@ -27,6 +28,7 @@ void RegisterFrameworkComponents() {
     RegisterSlideUIAnimationComponents();
     RegisterTabPageComponents();
     RegisterToggleWidgetComponents();
+    RegisterStartUpSceneComponents();
     engine::ComponentRegistry::Register<Qel::SafeTypes::SafeArea>();
     engine::ComponentRegistry::Register<Tracking3DPosition>();
 }
