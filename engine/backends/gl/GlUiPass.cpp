@@ -260,7 +260,9 @@ void GlUiPass::PushQuad(const Corners& corners, Color top, Color bottom, float r
     const float shapeHeight = shaped ? halfHeight : kUnbounded;
     // Corner order: lower-left, upper-left, upper-right, lower-right.
     constexpr float kSigns[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
-    constexpr float kUvs[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    // Pictures and text hold their top row first; with these coordinates that row shows at the
+    // rectangle's top in the finished frame (the video splash's window test checks it).
+    constexpr float kUvs[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     UiVertex quad[4];
     for (int i = 0; i < 4; ++i) {
         const float sx = kSigns[i][0];

@@ -51,13 +51,21 @@ TEST_F(GlRendererShowsStartUpScenes, TheLogoAppearsFromBehindItsCoverAndShowsMid
     EXPECT_GT(Distance(logo, kWhite), 0.3f) << "the cover is clear: " << logo;
 }
 
-TEST_F(GlRendererShowsStartUpScenes, TheVideoSplashShowsADecodedFrame) {
+TEST_F(GlRendererShowsStartUpScenes, TheVideoSplashShowsADecodedFrameUpright) {
     engine::VideoDecoder::Install(app::VideoDecoding());
     LoadScene("PortraitSplashLogo");
     Draw(10);
     // The clip's orange ring lies 40 % of the way down, stretched over the whole screen.
     const Rgb ring = At({kWidth / 2.0f, kHeight * 0.6f});
     EXPECT_LT(Distance(ring, kOrange), 0.1f) << ring;
+    // By 1 s the bar below the square has come in from the left: it lies 68 % of the way down
+    // the clip, and a picture upside down would show it 32 % down instead.
+    Draw(40);
+    const Rgb teal{0x4F / 255.0f, 0xC3 / 255.0f, 0xA1 / 255.0f};
+    const Rgb below = At({kWidth * 0.1f, kHeight * 0.32f});
+    const Rgb mirrored = At({kWidth * 0.1f, kHeight * 0.68f});
+    EXPECT_LT(Distance(below, teal), 0.15f) << below;
+    EXPECT_GT(Distance(mirrored, teal), 0.3f) << mirrored;
 }
 
 }  // namespace
