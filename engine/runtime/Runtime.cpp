@@ -68,6 +68,7 @@ bool Runtime::Start(std::string_view firstScene) {
         return false;
     }
     SceneSystem::SetActiveScene(*scene);
+    sceneHistory_.Observe(Time::FrameCount());
     return true;
 }
 
@@ -124,6 +125,7 @@ void Runtime::Tick(float realStep) {
     TaskScheduler::RunEndOfFramePhase();
     Lifecycle::RunDeferredDestroys();
     SceneSystem::FinishPendingUnloads();
+    sceneHistory_.Observe(Time::FrameCount());
     AudioSystem::Instance().Update(Time::UnscaledDeltaTime());
     FrameTiming::EndFrame();
 }
@@ -149,7 +151,8 @@ nlohmann::json Runtime::Report() const {
     nlohmann::json report{{"frames", Time::FrameCount()},
                           {"gameTime", Time::GameTime()},
                           {"activeScene", active != nullptr ? active->Name() : ""},
-                          {"loadedScenes", std::move(loaded)}};
+                          {"loadedScenes", std::move(loaded)},
+                          {"scenes", sceneHistory_.Report()}};
     for (const auto& [name, section] : reportSections_) {
         report[name] = section();
     }

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/runtime/SceneHistory.h"
 
 namespace engine {
 
@@ -57,7 +58,8 @@ class Runtime {
     // Runs one frame with the given real time step, in the documented frame order.
     void Tick(float realStep);
 
-    // A JSON summary of the state: frames, gameTime, activeScene, loadedScenes, errors,
+    // A JSON summary of the state: frames, gameTime, activeScene, loadedScenes, scenes (every
+    // scene loaded during the run, see SceneHistory), errors,
     // and whatever sections the layers above have contributed.
     nlohmann::json Report() const;
 
@@ -79,6 +81,7 @@ class Runtime {
     RuntimeConfig config_;
     float physicsTime_ = 0.0f;
     Renderer* renderer_ = nullptr;
+    SceneHistory sceneHistory_;
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> reportSections_;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/fw/SlideUIAnimation.h"
+#include "framework/fw/StartUpSceneRegistration.h"
 #include "framework/fw/TabPageRegistration.h"
 #include "framework/fw/TextHyperLink.h"
 #include "framework/fw/ToggleWidgetRegistration.h"
@@ -31,6 +32,7 @@ void RegisterFrameworkComponents() {
     RegisterSlideUIAnimationComponents();
     RegisterTabPageComponents();
     RegisterToggleWidgetComponents();
+    RegisterStartUpSceneComponents();
     engine::ComponentRegistry::Register<Qel::SafeTypes::SafeArea>();
     engine::ComponentRegistry::Register<Tracking3DPosition>();
     engine::ComponentRegistry::Register<TextHyperLink>();

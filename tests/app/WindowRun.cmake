@@ -2,7 +2,10 @@
 #       -P WindowRun.cmake -- <program> <args...>
 # Runs the game in a window and fails unless it exits with 0, its output matches the regex and
 # it leaves a PNG of WIDTH x HEIGHT at SHOT. FRESH_DIR (the run's data folder) is emptied first,
-# so that no saved progress of an earlier run changes what this one shows. Without a display it prints "no display; skipped" (the test's skip marker) instead.
+# so that no saved progress of an earlier run changes what this one shows. With
+# -DSPLASH_SCENE=<name> -DASSETS=<dir> -DASSETS_COPY=<dir>, the assets are copied afresh to
+# ASSETS_COPY with that splash scene in the settings (the program's arguments point there).
+# Without a display it prints "no display; skipped" (the test's skip marker) instead.
 include(${CMAKE_CURRENT_LIST_DIR}/RunChecks.cmake)
 orv_skip_without_display()
 
@@ -10,6 +13,18 @@ orv_command_after_separator(command)
 file(REMOVE "${SHOT}")
 if(DEFINED FRESH_DIR)
   file(REMOVE_RECURSE "${FRESH_DIR}")
+endif()
+if(DEFINED SPLASH_SCENE)
+  file(REMOVE_RECURSE "${ASSETS_COPY}")
+  file(COPY "${ASSETS}/" DESTINATION "${ASSETS_COPY}")
+  set(settings_file "${ASSETS_COPY}/resources/ProjectSettings.json")
+  file(READ "${settings_file}" settings)
+  string(REGEX REPLACE "\"splashScene\": *(null|\"[^\"]*\")" "\"splashScene\": \"${SPLASH_SCENE}\""
+         settings "${settings}")
+  if(NOT settings MATCHES "\"splashScene\": \"${SPLASH_SCENE}\"")
+    message(FATAL_ERROR "no splashScene to set in ${settings_file}")
+  endif()
+  file(WRITE "${settings_file}" "${settings}")
 endif()
 orv_run_and_check(command EXIT 0 OUTPUT "${EXPECT_OUTPUT}"
                   REFUSED_ERRORS "running headless" REFUSED_BECAUSE "the run fell back to headless")

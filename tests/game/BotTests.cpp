@@ -14,6 +14,7 @@
 #include "app/Boot.h"
 #include "app/LaunchOptions.h"
 #include "app/StageBotHook.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@
 #include "framework/fw/Context.h"
 #include "framework/fw/PreferenceKeys.h"
 #include "framework/fw/SceneManager.h"
+#include "framework/pemble/CIPlayer.h"
 #include "framework/qel/FilePrefs.h"
 #include "game/PlayerController.h"
 #include "game/StageBot.h"
@@ -258,6 +260,43 @@ TEST_F(StageBotRun, VisitsTheSettingsOnceBeforeItsFirstStageAndLeavesTheVolumeAs
         kStageFrames))
         << Situation() << Errors(log);
     EXPECT_EQ(opened, 1) << "the visit runs once";
+}
+
+// The shipped settings open with the logo; the bot lets it run its course (it never skips) and
+// the play scene follows.
+TEST_F(StageBotRun, TheLogoRunsItsCourseAtTheMasterVolumeBeforeThePlayScene) {
+    using Pemble::CorporateIdentity::CIPlayer;
+    engine::LogCapture log;
+    ASSERT_TRUE(runtime_->Start("GameSystem"));
+    ASSERT_TRUE(
+        RunUntil([] { return engine::SceneSystem::IsLoaded("CorporateIdentity"); }, kStartFrames));
+    engine::Ref<CIPlayer> player;
+    for (const auto& object : engine::SceneSystem::FindScene("CorporateIdentity")->Objects()) {
+        if (player.Get() == nullptr && object != nullptr) {
+            player = object->GetComponent<CIPlayer>();
+        }
+    }
+    ASSERT_NE(player.Get(), nullptr);
+    const auto* audio =
+        OrvFramework::Fw::Context::Current()->GetManager<OrvFramework::Fw::AudioManagerBase>();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_FLOAT_EQ(player->Owner().GetComponent<engine::AudioSource>()->Volume(),
+                    audio->MasterVolume());
+
+    float lastTimer = 0.0f;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (const CIPlayer* live = player.Get()) {
+                lastTimer = live->Timer();
+            }
+            return !engine::SceneSystem::IsLoaded("CorporateIdentity");
+        },
+        kStartFrames));
+    // The last frame that saw the logo loaded had not reached its end; the next one did.
+    const float endTime = 3.0f + CIPlayer::EndMargin;
+    EXPECT_LT(lastTimer, endTime);
+    EXPECT_GE(lastTimer + kStep, endTime) << "ended before its time: skipped";
+    EXPECT_TRUE(RunUntil([] { return StageBuilt("Stage_01_Beach"); }, kStartFrames));
     EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
 }
 

@@ -260,6 +260,8 @@ void GlUiPass::PushQuad(const Corners& corners, Color top, Color bottom, float r
     const float shapeHeight = shaped ? halfHeight : kUnbounded;
     // Corner order: lower-left, upper-left, upper-right, lower-right.
     constexpr float kSigns[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    // Pictures and text hold their top row first, which v = 0 samples (the video splash's window
+    // test checks it stays at the rectangle's top).
     constexpr float kUvs[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     UiVertex quad[4];
     for (int i = 0; i < 4; ++i) {

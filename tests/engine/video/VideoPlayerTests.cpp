@@ -27,6 +27,7 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
+#include "support/FakeVideoDecoder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -73,38 +74,6 @@ constexpr Rgb kOrange{0xF2, 0x8C, 0x28};
 constexpr Rgb kTeal{0x4F, 0xC3, 0xA1};
 // A row through the bar that sweeps across below the middle, full width by the last frame.
 constexpr int kBarRow = kClipHeight / 2 + 178;
-
-// A decoder whose clips give three frames of 2 x 2 pixels, 0.04 s each, then fail to decode.
-class FailingAfterThreeFrames final : public engine::VideoDecoder {
-  public:
-    std::unique_ptr<engine::VideoStream> Open(const std::filesystem::path&, std::string&) override {
-        return std::make_unique<Stream>();
-    }
-
-  private:
-    struct Stream final : engine::VideoStream {
-        engine::VideoRead Next(engine::VideoFrameTime& time, std::string& error) override {
-            if (decoded == 3) {
-                error = "a broken block";
-                return engine::VideoRead::Failed;
-            }
-            time = {0.04 * decoded, 0.04 * (decoded + 1)};
-            ++decoded;
-            return engine::VideoRead::Frame;
-        }
-        int FrameWidth() const override { return 2; }
-        int FrameHeight() const override { return 2; }
-        bool CopyRgba(std::span<std::uint8_t> rgba, std::string&) override {
-            std::fill(rgba.begin(), rgba.end(), std::uint8_t{255});
-            return true;
-        }
-        bool Rewind(std::string&) override {
-            decoded = 0;
-            return true;
-        }
-        int decoded = 0;
-    };
-};
 
 class VideoPlayback : public ::testing::Test {
   protected:
@@ -258,7 +227,9 @@ TEST_F(VideoPlayback, AClipThatCannotBePlayedWritesOneErrorLineAndEndsOnce) {
         {"no clip at all", nullptr, "Splash", app::VideoDecoding(), 1},
         // The fourth frame is due at 0.12 s, in the fourth update (0.125 s).
         {"a frame that fails to decode during playback", SampleClip(), kSampleClip,
-         std::make_shared<FailingAfterThreeFrames>(), 4},
+         std::make_shared<testsupport::FakeVideoDecoder>(
+             testsupport::FakeVideoDecoder::Script{3, 0.04, 2, true}),
+         4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AsyncOperation.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderRegistration.h"
@@ -12,6 +16,31 @@
 #include "support/ContextBootTest.h"
 
 namespace scene_flow_test {
+
+// Scene loads that stay in flight until CompleteAll, counted as they are asked for.
+class HeldLoads {
+  public:
+    OrvFramework::Fw::SceneManager::SceneLoader Loader() {
+        return [this](std::string_view name) {
+            names_.emplace_back(name);
+            engine::TaskCompletionSource<engine::Scene*> load;
+            pending_.push_back(load);
+            return engine::AsyncOperation<engine::Scene*>(load);
+        };
+    }
+    // Completes every load still held, loading its scene now.
+    void CompleteAll() {
+        for (; completed_ < pending_.size(); ++completed_) {
+            pending_[completed_].SetResult(engine::AssetDatabase::LoadSceneNow(names_[completed_]));
+        }
+    }
+    std::size_t Count() const { return pending_.size(); }
+
+  private:
+    std::vector<std::string> names_;
+    std::vector<engine::TaskCompletionSource<engine::Scene*>> pending_;
+    std::size_t completed_ = 0;
+};
 
 inline std::string FixtureRoot() {
     return std::string(ORV_TEST_FIXTURES_DIR) + "/framework/fw/fixtures/scenes";

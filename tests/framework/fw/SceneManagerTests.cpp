@@ -17,10 +17,13 @@
 #include "engine/render/RenderRegistration.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/Errors.h"
+#include "framework/fw/SceneFlowTestSupport.h"
 #include "support/EngineTest.h"
 #include "support/UnstartedContext.h"
 
 namespace {
+
+using scene_flow_test::HeldLoads;
 
 using OrvFramework::Fw::Context;
 using OrvFramework::Fw::NullReferenceError;
@@ -336,27 +339,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // Holds every load open until the test completes it.
-class HeldLoads {
-  public:
-    SceneManager::SceneLoader Loader() {
-        return [this](std::string_view name) {
-            names_.emplace_back(name);
-            engine::TaskCompletionSource<engine::Scene*> load;
-            pending_.push_back(load);
-            return engine::AsyncOperation<engine::Scene*>(load);
-        };
-    }
-    void CompleteAll() {
-        for (std::size_t i = 0; i < pending_.size(); ++i) {
-            pending_[i].SetResult(engine::AssetDatabase::LoadSceneNow(names_[i]));
-        }
-    }
-    std::size_t Count() const { return pending_.size(); }
-
-  private:
-    std::vector<std::string> names_;
-    std::vector<engine::TaskCompletionSource<engine::Scene*>> pending_;
-};
 
 TEST_F(SceneFlow, ALoadStillInFlightRefusesASecondLoadOfItsName) {
     HeldLoads loads;
