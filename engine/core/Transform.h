@@ -50,6 +50,9 @@ class Transform final : public Component {
         }
         return latest;
     }
+    // The newest change number of all transforms: equal readings mean no transform anywhere
+    // was written or re-parented in between.
+    static std::uint64_t LatestChange() { return s_changes; }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);

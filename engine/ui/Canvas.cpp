@@ -82,10 +82,13 @@ Vector2 Canvas::CanvasSize() const {
     return Screen::Size() / ScaleFactor();
 }
 
+Vector3 Canvas::ScreenToRootLocal(Vector2 screenPoint) const {
+    const Vector2 local = (screenPoint - Screen::Size() * 0.5f) / RootCanvas()->ScaleFactor();
+    return {local.x, local.y, 0.0f};
+}
+
 Vector3 Canvas::ScreenToWorld(Vector2 screenPoint) const {
-    const Canvas* root = RootCanvas();
-    const Vector2 local = (screenPoint - Screen::Size() * 0.5f) / root->ScaleFactor();
-    return root->GetTransform().TransformPoint({local.x, local.y, 0.0f});
+    return RootCanvas()->GetTransform().TransformPoint(ScreenToRootLocal(screenPoint));
 }
 
 Vector2 Canvas::WorldToScreen(Vector3 worldPoint) const {
@@ -135,7 +138,17 @@ void Canvas::UpdateLayout() {
         FitRootToScreen(rect);
     }
     rect.Sync();
+    // Sync is settled after one pass, parents first: until a transform or a rectangle is
+    // written again, another pass would change nothing.
+    if (LatestStamp() == synced_) {
+        return;
+    }
     SyncTree(GetTransform());
+    synced_ = LatestStamp();
+}
+
+Canvas::SyncStamp Canvas::LatestStamp() {
+    return {Transform::LatestChange(), RectTransform::EditCount()};
 }
 
 void Canvas::ForceUpdateCanvases() {

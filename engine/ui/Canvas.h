@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,8 @@ class Canvas final : public Behaviour {
     // The size of the root rectangle in canvas units.
     Vector2 CanvasSize() const;
 
+    // Screen pixels to the root's local space, on its plane (z = 0).
+    Vector3 ScreenToRootLocal(Vector2 screenPoint) const;
     // Screen pixels to world space and back, through this canvas's root.
     Vector3 ScreenToWorld(Vector2 screenPoint) const;
     Vector2 WorldToScreen(Vector3 worldPoint) const;
@@ -105,6 +108,15 @@ class Canvas final : public Behaviour {
     Vector2 referenceResolution_{0.0f};
     float matchWidthOrHeight_ = 0.0f;
     std::size_t enableSerial_ = 0;  // later-enabled canvases draw above earlier ones
+
+    // What the tree was last synced at: the newest transform and rectangle changes then.
+    struct SyncStamp {
+        std::uint64_t transforms = ~std::uint64_t{0};  // never synced
+        std::uint64_t rects = 0;
+        bool operator==(const SyncStamp&) const = default;
+    };
+    static SyncStamp LatestStamp();
+    SyncStamp synced_;
 };
 
 }  // namespace engine

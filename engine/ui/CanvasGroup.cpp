@@ -16,7 +16,7 @@ void ForEachGroupUp(const SceneObject& object, Visit visit) {
         bool stop = false;
         // Walked per graphic per frame by a renderer: no list is built.
         for (const auto& component : t->Owner().Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const auto* group = ComponentCast<CanvasGroup>(*component);
             if (group == nullptr || !group->Enabled()) {
                 continue;
             }

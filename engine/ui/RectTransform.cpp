@@ -195,11 +195,14 @@ Vector2 RectTransform::Size() const {
 
 Vector2 RectTransform::CurrentSize() const {
     // Pinned anchors take nothing of the parent's size: no walk up the parents' rectangles.
+    return anchorMin_ == anchorMax_ ? sizeDelta_ : SizeWithin(CurrentParentRect());
+}
+
+Vector2 RectTransform::SizeWithin(const Rect& parentRect) const {
     if (anchorMin_ == anchorMax_) {
         return sizeDelta_;
     }
-    const Rect parent = CurrentParentRect();
-    return SizeOf(parent) * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return SizeOf(parentRect) * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
 Rect RectTransform::LocalRect() const {
@@ -208,7 +211,14 @@ Rect RectTransform::LocalRect() const {
 }
 
 Rect RectTransform::CurrentLocalRect() const {
-    const Vector2 size = CurrentSize();
+    return RectAroundPivot(CurrentSize());
+}
+
+Rect RectTransform::LocalRectWithin(const Rect& parentRect) const {
+    return RectAroundPivot(SizeWithin(parentRect));
+}
+
+Rect RectTransform::RectAroundPivot(Vector2 size) const {
     const Vector2 min = -pivot_ * size;
     return {min.x, min.y, size.x, size.y};
 }
@@ -235,6 +245,7 @@ Rect RectTransform::CurrentParentRect() const {
 }
 
 void RectTransform::OnHierarchyChanged(Transform* previousParent) {
+    Edited();
     LayoutQueue::MarkDirty(*this);
     if (previousParent != nullptr) {
         if (const auto* previous = previousParent->Owner().GetComponent<RectTransform>()) {
@@ -306,22 +317,21 @@ std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint,
     const Matrix4 worldToLocal = GetTransform().WorldToLocalMatrix();
     const Ray local{Vector3(worldToLocal * Vector4(ray.origin, 1.0f)),
                     Vector3(worldToLocal * Vector4(ray.direction, 0.0f))};
-    const auto distance = RayPlaneDistance(local, Vector3{0.0f}, Vector3{0.0f, 0.0f, 1.0f});
+    return MeetLocalPlane(local, behindIsAMiss);
+}
+
+std::optional<Vector2> RectTransform::MeetLocalPlane(const Ray& localRay, bool behindIsAMiss) {
+    const auto distance = RayPlaneDistance(localRay, Vector3{0.0f}, Vector3{0.0f, 0.0f, 1.0f});
     if (!distance || (behindIsAMiss && *distance < 0.0f)) {
         return std::nullopt;
     }
-    const Vector3 point = local.At(*distance);
+    const Vector3 point = localRay.At(*distance);
     return Vector2{point.x, point.y};
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     const auto local = ScreenPointToLocal(screenPoint);
-    if (!local) {
-        return false;
-    }
-    const Rect rect = CurrentLocalRect();
-    return local->x >= rect.XMin() && local->x <= rect.XMax() && local->y >= rect.YMin() &&
-           local->y <= rect.YMax();
+    return local && InsideEdgesIncluded(CurrentLocalRect(), *local);
 }
 
 std::optional<Rect> RectTransform::ScreenRect() const {
@@ -348,6 +358,7 @@ void RectTransform::Fields(FieldVisitor& visitor) {
     visitor("pivot", pivot_);
     visitor("sizeDelta", sizeDelta_);
     if (visitor.IsReading()) {
+        Edited();
         // Absent, the object keeps the place its transform gives it.
         std::optional<detail::AnchoredPositionValue> anchored;
         visitor("anchoredPosition", anchored);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+struct Ray;
 
 // The rectangle of a UI object, kept beside its Transform. Positions and sizes are in canvas
 // units (pixels divided by the canvas's scale factor).
@@ -109,20 +111,47 @@ class RectTransform final : public Component {
                                               const Camera* camera = nullptr) const;
     // Whether the screen point lies inside the rectangle (edges included).
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // Where a ray given in a rectangle's local space meets its plane (z = 0); nothing when it
+    // runs parallel to the plane, or meets it behind its origin and that counts as a miss.
+    static std::optional<Vector2> MeetLocalPlane(const Ray& localRay, bool behindIsAMiss);
+    // Whether a local point lies inside a local rectangle, edges included.
+    static bool InsideEdgesIncluded(const Rect& rect, Vector2 point) {
+        return point.x >= rect.XMin() && point.x <= rect.XMax() && point.y >= rect.YMin() &&
+               point.y <= rect.YMax();
+    }
     // The bounding rectangle on the screen in pixels; nothing when not under a canvas.
     std::optional<Rect> ScreenRect() const;
 
     // Brings the Transform and the anchored position together now (see the class comment).
     // The canvas's layout pass calls it for its whole tree, parents first.
     void Sync() const;
+    // A number that moves on whenever any rectangle's layout values, or which rectangles
+    // exist and hang under which, may have changed. With Transform::LatestChange unchanged
+    // too, a tree synced in between needs no sync.
+    static std::uint64_t EditCount() { return s_edits; }
+    // This rectangle in its own local space, given the parent's rectangle in the parent's
+    // local space, with no walk up the parents. For walks down a tree whose layout is
+    // resolved and synced.
+    Rect LocalRectWithin(const Rect& parentRect) const;
+
+    ~RectTransform() override { Edited(); }
 
     void Fields(FieldVisitor& visitor) override;
 
   protected:
-    void OnCreate() override { Sync(); }
+    void OnCreate() override {
+        Edited();
+        Sync();
+    }
     // Joining, leaving or moving in a hierarchy changes the layout around the rectangle.
-    void OnEnable() override { LayoutQueue::MarkDirty(*this); }
-    void OnDisable() override { LayoutQueue::MarkDirty(*this); }
+    void OnEnable() override {
+        Edited();
+        LayoutQueue::MarkDirty(*this);
+    }
+    void OnDisable() override {
+        Edited();
+        LayoutQueue::MarkDirty(*this);
+    }
     void OnHierarchyChanged(Transform* previousParent) override;
 
   private:
@@ -137,6 +166,8 @@ class RectTransform final : public Component {
     }
     // The unresolved forms of the reads, for the writes and for the layout itself.
     Vector2 CurrentSize() const;
+    Vector2 SizeWithin(const Rect& parentRect) const;
+    Rect RectAroundPivot(Vector2 size) const;
     Rect CurrentLocalRect() const;
     Rect CurrentParentRect() const;
     Vector2 CurrentAnchoredPosition() const;
@@ -148,7 +179,12 @@ class RectTransform final : public Component {
 
     // The anchor point in the parent's local space, the origin of the anchored position.
     Vector2 AnchorReference() const;
-    void MarkAnchoredWritten() { authority_ = Authority::Anchored; }
+    void MarkAnchoredWritten() {
+        authority_ = Authority::Anchored;
+        Edited();
+    }
+    static void Edited() { ++s_edits; }
+    static inline std::uint64_t s_edits = 0;
     // Takes any write to the Transform into the anchored position before the layout changes.
     void TakeLocalWrites() const;
 
