@@ -9,6 +9,7 @@
 #include "framework/mediation/MediationManager.h"
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
+#include "framework/templates/clear/ClearTemplateRegistration.h"
 
 namespace OrvFramework::Fw {
 
@@ -21,6 +22,7 @@ void RegisterFrameworkComponents() {
     RegisterNetworkComponents();
     RegisterRemoteConfigComponents();
     RegisterToggleWidgetComponents();
+    RegisterClearTemplateComponents();
 }
 
 }  // namespace OrvFramework::Fw
