@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include "app/ScreenShape.h"
 #include "engine/runtime/EngineRegistration.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/fw/FrameworkRegistration.h"
@@ -31,6 +32,7 @@ void AddReportSections(engine::Runtime& runtime) {
     runtime.SetReportSection("stage", &StageReport);
     runtime.SetReportSection("network", &OrvFramework::Fw::NetworkReport);
     runtime.SetReportSection("remoteConfig", &OrvFramework::Fw::RemoteConfigReport);
+    runtime.SetReportSection("screen", &ScreenReport);
 }
 
 }  // namespace app

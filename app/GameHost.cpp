@@ -11,6 +11,7 @@
 #include "app/StageBotHook.h"
 #include "app/StopSignals.h"
 #include "app/TextMeasuring.h"
+#include "app/VideoDecoding.h"
 #include "app/WindowHost.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -27,6 +28,7 @@ engine::RuntimeConfig MakeRuntimeConfig(const LaunchOptions& options, const Host
     config.seed = options.seed;
     config.audioDevice = host.AudioOutput();
     config.textMeasurer = SdlTextMeasuring();
+    config.videoDecoder = VideoDecoding();
     return config;
 }
 
@@ -104,7 +106,7 @@ int RunGame(const LaunchOptions& options) {
     } else if (!options.headless) {
         engine::Log::Plain("no display; running headless");
     }
-    HeadlessHost host;
+    HeadlessHost host(options.safeArea);
     const int code = RunGame(options, host);
     if (options.screenshot) {
         // A picture was asked for and none can come: a script waiting for it should know.

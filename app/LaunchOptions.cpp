@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/EscapedText.h"
+#include "engine/render/Screen.h"
 
 #ifndef ORV_DEFAULT_ASSETS_DIR
 #define ORV_DEFAULT_ASSETS_DIR "assets"
@@ -116,6 +117,47 @@ std::variant<WindowSize, BadValue> ParseWindowSize(const std::string& text) {
     return size;
 }
 
+// Four whole numbers joined by commas, e.g. 0,80,0,40, none of them negative.
+std::variant<SafeAreaInsets, BadValue> ParseSafeAreaInsets(const std::string& text) {
+    int values[4] = {};
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
+        const auto parsed = comma == std::string::npos
+                                ? std::variant<int, BadValue>{BadValue{}}
+                                : ParseWholeNumber<int>(text.substr(start, comma - start));
+        if (std::holds_alternative<BadValue>(parsed)) {
+            return BadValue{Quoted(text) +
+                            " is not four insets like 0,80,0,40 (left,top,right,bottom)"};
+        }
+        values[i] = std::get<int>(parsed);
+        if (values[i] < 0) {
+            return BadValue{Quoted(text) + ": an inset cannot be negative"};
+        }
+        start = comma + 1;
+    }
+    return SafeAreaInsets{values[0], values[1], values[2], values[3]};
+}
+
+// The insets must leave some of the screen the run starts with: the window's, or the headless
+// phone screen's.
+std::optional<LaunchExit> CheckSafeAreaLeavesRoom(const LaunchOptions& options,
+                                                  const std::string& text) {
+    const WindowSize screen =
+        options.headless ? WindowSize{engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight}
+                         : options.window.value_or(kDefaultWindowSize);
+    const SafeAreaInsets& insets = *options.safeArea;
+    // In 64 bits: two insets near the largest int still add up.
+    const auto across = std::int64_t{insets.left} + insets.right;
+    const auto down = std::int64_t{insets.top} + insets.bottom;
+    if (across < screen.width && down < screen.height) {
+        return std::nullopt;
+    }
+    return UsageError("--safe-area: " + Quoted(text) + " leaves nothing of the " +
+                      std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                      " screen");
+}
+
 std::variant<std::filesystem::path, BadValue> ParseFile(const std::string& text) {
     if (text.empty()) {
         return BadValue{"the file name is empty"};
@@ -178,7 +220,7 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
     options.assetsDir = defaults.assetsDir;
 
     std::optional<std::string> frames, dt, dataDir, assetsDir, seed;
-    std::optional<std::string> window, screenshot, stages;
+    std::optional<std::string> window, screenshot, stages, safeArea;
 
     CLI::App cli{"Runs the game. Without --frames it runs until interrupted (Ctrl+C).", kProgram};
     cli.allow_extras();
@@ -204,6 +246,8 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
                       std::to_string(kDefaultWindowSize.height));
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file at exit")
         ->type_name("FILE");
+    cli.add_option("--safe-area", safeArea, "Pixels kept clear at each edge, e.g. 0,80,0,40")
+        ->type_name("L,T,R,B");
 
     // CLI11 takes its arguments last-first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -231,6 +275,10 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
     Take(stages, "--stages", ParseFrameCount, options.stages, error);
     Take(window, "--window", ParseWindowSize, options.window, error);
     Take(screenshot, "--screenshot", ParseFile, options.screenshot, error);
+    Take(safeArea, "--safe-area", ParseSafeAreaInsets, options.safeArea, error);
+    if (!error && options.safeArea) {
+        error = CheckSafeAreaLeavesRoom(options, *safeArea);
+    }
     if (error) {
         return *error;
     }

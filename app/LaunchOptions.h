@@ -17,6 +17,17 @@ struct WindowSize {
     bool operator==(const WindowSize&) const = default;
 };
 
+// Pixels of the screen that content keeps clear of, counted in from each edge, as a phone's
+// notch or rounded corners take them.
+struct SafeAreaInsets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const SafeAreaInsets&) const = default;
+};
+
 // Landscape, the desktop's usual shape; a phone layout is asked for with --window 720x1280.
 inline constexpr WindowSize kDefaultWindowSize{1280, 720};
 
@@ -33,6 +44,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;  // PNG of the last frame, written at exit
     bool autoplay = false;  // the bot plays: it is put on the player of every play scene
     std::optional<std::int64_t> stages;  // with autoplay: end the run once this many are cleared
+    std::optional<SafeAreaInsets> safeArea;  // none: the whole screen is safe
 
     bool operator==(const LaunchOptions&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/AudioOutput.h"
+#include "app/ScreenShape.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Log.h"
@@ -51,7 +52,8 @@ WindowHost::WindowHost(std::unique_ptr<engine::SdlWindow> window,
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
       screenshotFile_(options.screenshot),
-      lastFrame_(options.frames) {}
+      lastFrame_(options.frames),
+      safeArea_(options.safeArea) {}
 
 WindowHost::~WindowHost() {
     Finish();
@@ -64,8 +66,12 @@ engine::AudioDeviceFactory WindowHost::AudioOutput() const {
     return SdlAudioOutput();
 }
 
+// The window sets the screen's size and orientation from its drawable; the insets follow it
+// through every resize and rotation.
 bool WindowHost::PumpEvents() {
-    return window_->PumpEvents();
+    const bool goOn = window_->PumpEvents();
+    ApplySafeArea(safeArea_);
+    return goOn;
 }
 
 engine::Renderer* WindowHost::FrameRenderer() {

@@ -18,9 +18,10 @@ class SdlWindow;
 namespace app {
 
 // A desktop window with the OpenGL renderer: pumps the window's events (input, pause and focus
-// notices, resizing, closing) before each frame, lends the runtime the renderer that draws the
-// frame inside its tick, and shows each frame after it. While the window is minimised nothing
-// is drawn.
+// notices, resizing, closing) before each frame, after which the screen has the drawable's
+// size and shape (portrait unless wider than high) and the safe area the run's insets leave, lends
+// the runtime the renderer that draws the frame inside its tick, and shows each frame after it.
+// While the window is minimised nothing is drawn.
 //
 // With a screenshot asked for, the last frame is kept: read back before it is shown when the
 // run has a frame count (so the picture is exactly that frame), else read back at Finish.
@@ -53,6 +54,7 @@ class WindowHost final : public Host {
     std::unique_ptr<engine::Renderer> renderer_;
     std::optional<std::filesystem::path> screenshotFile_;
     std::optional<std::int64_t> lastFrame_;
+    std::optional<SafeAreaInsets> safeArea_;
     std::int64_t framesPresented_ = 0;
     int drawnWidth_ = 0;
     int drawnHeight_ = 0;

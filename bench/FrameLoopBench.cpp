@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "PerItem.h"
 #include "engine/async/FrameWait.h"
 #include "engine/async/Task.h"
 #include "engine/core/Scene.h"
@@ -49,10 +50,7 @@ void BM_FrameLoop(benchmark::State& state) {
         runtime.Tick(1.0f / 60.0f);
     }
     state.SetItemsProcessed(state.iterations() * count);
-    // Seconds per object per frame, printed with an SI prefix (n = nanoseconds).
-    state.counters["per_object"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] = benchsupport::PerItem(state, count);
 }
 BENCHMARK(BM_FrameLoop<Spinner>)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoop<Counter>)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "PerItem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -177,9 +178,7 @@ void BM_PhysicsStepAtRest(benchmark::State& state) {
         engine::PhysicsWorld::Step();
     }
     state.counters["per_collider"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) *
-                               static_cast<double>(engine::PhysicsWorld::ColliderCount()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchsupport::PerItem(state, static_cast<double>(engine::PhysicsWorld::ColliderCount()));
 }
 BENCHMARK(BM_PhysicsStepAtRest)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

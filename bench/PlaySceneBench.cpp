@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Instantiate.h"
@@ -122,20 +125,50 @@ BENCHMARK(BM_PlaySceneFrame)
     ->Iterations(kFrameWindow)
     ->Unit(benchmark::kMicrosecond);
 
+// Writes over more memory than the last-level cache holds, so that what the setup touched is
+// gone from the caches. Without it a small scene is unloaded from warm caches and a large one
+// from cold ones, and the sizes would not measure the same thing.
+void EvictCaches() {
+    constexpr std::size_t kBytes = std::size_t{96} << 20;
+    static std::vector<unsigned char> buffer(kBytes);
+    static unsigned char fill = 0;
+    std::memset(buffer.data(), ++fill, buffer.size());
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+}
+
+// The processor time this thread has used, in seconds. Unlike the wall clock it does not count
+// the time the thread waits for a core, which on a machine shared with other work would swamp
+// a few milliseconds of unloading.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Unloading the play scene with extra litter, the way a replay does: its components are
-// disabled at once, then its objects destroyed. The pieces were just built, so with a couple of
-// thousand their memory is still in the caches; beyond that the cost per piece levels off.
+// disabled at once, then its objects destroyed. Every size is set up the same way: the extra
+// pieces are checked to be alive, then the caches are emptied, so each unload starts from main
+// memory whatever its size. The time is the unload's processor time; the median of the
+// repetitions is the figure to read.
 void BM_PlaySceneUnload(benchmark::State& state) {
+    const int extra = static_cast<int>(state.range(0));
     for (auto _ : state) {
         PlayRun run;
-        run.AddLitter(static_cast<int>(state.range(0)));
         engine::Scene& scene = *engine::SceneSystem::ActiveScene();
-        state.counters["pieces"] = LiveLitter(scene);
-        const auto start = std::chrono::steady_clock::now();
+        const int stagePieces = LiveLitter(scene);
+        run.AddLitter(extra);
+        const int alive = LiveLitter(scene);
+        state.counters["pieces"] = alive;
+        if (alive != stagePieces + extra) {
+            state.SkipWithError("not every piece was alive when the unload began");
+            return;
+        }
+        EvictCaches();
+        const double start = ThreadSeconds();
         engine::SceneSystem::BeginUnload(scene, {});
         engine::SceneSystem::FinishUnload(scene);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(ThreadSeconds() - start);
     }
 }
 BENCHMARK(BM_PlaySceneUnload)
@@ -144,7 +177,9 @@ BENCHMARK(BM_PlaySceneUnload)
     ->Arg(2000)
     ->Arg(10000)
     ->Arg(20000)
-    ->Iterations(3)
+    ->Iterations(5)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

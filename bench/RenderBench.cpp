@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "app/AudioOutput.h"
+#include "bench/BenchWindow.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -55,12 +55,6 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-bool DisplayPresent() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 // Scatters litter over the beach, the same pieces every run.
 void ScatterLitter(int count) {
     std::mt19937 random(7u);
@@ -82,22 +76,13 @@ void ScatterLitter(int count) {
 // (issuing the GL work, then finishing it: Mesa rasterises on the CPU under Xvfb). The
 // iteration time is RenderFrame plus glFinish; the swap is reported beside it.
 void BM_RenderPlayScene(benchmark::State& state) {
-    if (!DisplayPresent()) {
-        state.SkipWithError("no display: run under Xvfb (xvfb-run -a build/bin/orv-bench)");
-        return;
-    }
-    std::string error;
-    auto window = engine::SdlWindow::Open({kWidth, kHeight, "orv-bench"}, error);
-    if (window == nullptr) {
-        state.SkipWithError(("no window: " + error).c_str());
+    bench::BenchWindow drawing;
+    if (!drawing.Open(state, kWidth, kHeight)) {
         return;
     }
     {
-        engine::GlRenderer renderer;
-        if (!renderer.Initialize(error)) {
-            state.SkipWithError(("no renderer: " + error).c_str());
-            return;
-        }
+        engine::SdlWindow* window = &drawing.Window();
+        engine::GlRenderer& renderer = drawing.Renderer();
         engine::RegisterEngineComponents();
         OrvFramework::Fw::RegisterFrameworkComponents();
         RegisterGameComponents();

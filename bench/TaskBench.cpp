@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "PerItem.h"
 #include "engine/async/FrameWait.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskScheduler.h"
@@ -22,9 +23,7 @@ engine::Task<> LongDelay() {
 }
 
 void ReportPerWaitPerFrame(benchmark::State& state) {
-    state.counters["per_wait"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kWaits,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_wait"] = benchsupport::PerItem(state, kWaits);
 }
 
 // Every wait resumes its coroutine, which registers the next wait at once.

@@ -80,7 +80,11 @@ Json WriteObjectRef(const Object* object, WriteContext& context) {
         return Json{{"ref", *local}};
     }
     // Outside what is being written: keep pointing at the same live object.
-    return Json{{"live", Json::array({object->Id().index, object->Id().generation})}};
+    return LiveObjectRef(*object);
+}
+
+Json LiveObjectRef(const Object& object) {
+    return Json{{"live", Json::array({object.Id().index, object.Id().generation})}};
 }
 
 Object* ReadObjectRef(const Json& json, ReadContext& context) {

@@ -154,6 +154,9 @@ long long ReadEnumNumber(const Json& json, std::span<const std::string_view> nam
                          std::string_view what);
 Json WriteEnumNumber(long long number, std::span<const std::string_view> names);
 Json WriteObjectRef(const Object* object, WriteContext& context);
+// A reference to a live object as written outside any file ({"live": [slot, generation]}); it
+// reads back as that object, or null once it has gone.
+Json LiveObjectRef(const Object& object);
 Object* ReadObjectRef(const Json& json, ReadContext& context);
 template <std::size_t N>
 void ReadFloats(const Json& json, float (&out)[N], std::string_view what) {

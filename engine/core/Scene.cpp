@@ -70,6 +70,16 @@ void Scene::Delete(SceneObject& object) {
     }
 }
 
+template <class Visit>
+void Scene::ForEachRoot(Visit&& visit) {
+    for (std::size_t slot = 0; slot < objects_.size(); ++slot) {
+        SceneObject* object = objects_[slot].get();
+        if (object != nullptr && object->GetTransform().Parent() == nullptr) {
+            visit(*object);
+        }
+    }
+}
+
 void Scene::CompactObjects() {
     if (!hasHoles_) {
         return;
@@ -106,9 +116,7 @@ void SceneSystem::Deactivate(Scene& scene) {
 
 void SceneSystem::UnloadScene(Scene& scene) {
     Deactivate(scene);
-    for (SceneObject* root : scene.RootObjects()) {
-        Lifecycle::DestroyNow(*root);
-    }
+    scene.ForEachRoot([](SceneObject& root) { Lifecycle::DestroyNow(root); });
     std::function<void()> onUnloaded = std::move(scene.onUnloaded_);
     std::erase_if(Scenes(), [&scene](const auto& owned) { return owned.get() == &scene; });
     if (onUnloaded) {
@@ -119,9 +127,7 @@ void SceneSystem::UnloadScene(Scene& scene) {
 void SceneSystem::BeginUnload(Scene& scene, std::function<void()> onUnloaded) {
     Deactivate(scene);
     scene.onUnloaded_ = onUnloaded ? std::move(onUnloaded) : [] {};
-    for (SceneObject* root : scene.RootObjects()) {
-        Lifecycle::Refresh(*root);
-    }
+    scene.ForEachRoot([](SceneObject& root) { Lifecycle::Refresh(root); });
 }
 
 void SceneSystem::FinishUnload(Scene& scene) {

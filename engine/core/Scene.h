@@ -46,6 +46,12 @@ class Scene final : public Object {
     void MoveTreeTo(SceneObject& root, Scene& target);
     // Frees a destroyed object's memory; its slot is compacted away later.
     void Delete(SceneObject& object);
+    // Visits the roots in list order, reading the list afresh at each step: a visit may add
+    // objects (their roots are visited too) or take some away (their holes are passed over).
+    // Whether an object is a root is asked just before its visit, not in a pass of its own, so
+    // a walk over a large scene reads each object's memory once instead of twice.
+    template <class Visit>
+    void ForEachRoot(Visit&& visit);
     void CompactObjects();
 
     std::string name_;

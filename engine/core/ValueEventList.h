@@ -7,16 +7,23 @@
 #include <vector>
 
 #include "engine/core/EventList.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 // An event list whose raise carries a value: a toggle's new state, a slider's value, an index.
 // The wired listeners run first, in listed order: one with a constant argument in the file gets
 // that, as in EventList; one without gets the raised value when it is a number, a bool or a
-// text, so "SetActive" wired to a toggle follows the toggle. Then code listeners run, in the
+// text, so "SetActive" wired to a toggle follows the toggle, and a reference to the object when
+// it is a Ref (a tab page hands itself to whoever fills it). Then code listeners run, in the
 // order added, each given the value.
 //
 //   "onValueChanged": [ { "target": { "ref": 7 }, "operation": "SetActive" } ]
+template <class T>
+struct IsRef : std::false_type {};
+template <class U>
+struct IsRef<Ref<U>> : std::true_type {};
+
 template <class T>
 class ValueEventList {
   public:
@@ -44,6 +51,8 @@ class ValueEventList {
     static Json RaisedArgument(const T& value) {
         if constexpr (std::is_arithmetic_v<T> || std::is_convertible_v<T, std::string>) {
             return Json(value);
+        } else if constexpr (IsRef<T>::value) {
+            return value ? detail::LiveObjectRef(*value.Get()) : Json();
         } else {
             return Json();
         }

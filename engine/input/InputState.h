@@ -18,6 +18,9 @@ class InputState {
     static Vector2 Move() { return move_; }
     static void SetMove(Vector2 move) { move_ = move; }
 
+    // The current pointer position: the host's mapper writes it each frame, and the event
+    // system's simulated pointer events write it as they happen, so code that asks where the
+    // pointer is (a link label hit at a click) reads one place in window runs and in tests.
     static Vector2 PointerPosition() { return pointerPosition_; }
     static bool PointerDown() { return pointerDown_; }
     static void SetPointer(Vector2 position, bool down) {

@@ -455,7 +455,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (record.inGrid) {
         world.grid.Remove(slot, record.span);
     }
-    record = Record{};
+    // A null collider is what marks the record free, and Register writes all of it afresh, so
+    // the rest of the record (several cache lines) is left as it is.
+    record.collider = nullptr;
+    record.inGrid = false;
     world.freeSlots.push_back(slot);
     collider.worldSlot_ = -1;
 }

@@ -1,6 +1,5 @@
 #include "engine/physics/StaticGrid.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -9,14 +8,6 @@ namespace {
 // Cell coordinates are kept within 21 bits each so that three pack into one key; at the
 // default cell size that is ±2,000 km.
 constexpr std::int32_t kCoordinateLimit = (1 << 20) - 1;
-
-void EraseOne(std::vector<std::uint32_t>& items, std::uint32_t item) {
-    const auto found = std::find(items.begin(), items.end(), item);
-    if (found != items.end()) {
-        *found = items.back();
-        items.pop_back();
-    }
-}
 
 }  // namespace
 
@@ -28,7 +19,8 @@ void StaticGrid::Reset(float cellSize) {
     }
     cellIndex_.clear();
     cells_.clear();
-    oversized_.clear();
+    oversized_ = Cell{};
+    generations_.clear();
 }
 
 std::int32_t StaticGrid::CellCoordinate(float value) const {
@@ -74,7 +66,7 @@ std::uint64_t StaticGrid::Key(std::int32_t x, std::int32_t y, std::int32_t z) {
     return part(x) | (part(y) << 21) | (part(z) << 42);
 }
 
-std::vector<std::uint32_t>& StaticGrid::CellAt(std::int32_t x, std::int32_t y, std::int32_t z) {
+StaticGrid::Cell& StaticGrid::CellAt(std::int32_t x, std::int32_t y, std::int32_t z) {
     const auto [entry, added] =
         cellIndex_.try_emplace(Key(x, y, z), static_cast<std::uint32_t>(cells_.size()));
     if (added) {
@@ -83,16 +75,33 @@ std::vector<std::uint32_t>& StaticGrid::CellAt(std::int32_t x, std::int32_t y, s
     return cells_[entry->second];
 }
 
+void StaticGrid::List(Cell& cell, std::uint32_t item) {
+    cell.entries.push_back(Entry{item, generations_[item]});
+}
+
+void StaticGrid::Unlist(Cell& cell) {
+    // Swept once the stale entries are half the cell, so each sweep is paid for by as many
+    // removals as it drops.
+    if (++cell.stale * 2 < cell.entries.size()) {
+        return;
+    }
+    std::erase_if(cell.entries, [this](const Entry& entry) { return !IsLive(entry); });
+    cell.stale = 0;
+}
+
 GridSpan StaticGrid::Insert(std::uint32_t item, const Bounds& bounds) {
+    if (item >= generations_.size()) {
+        generations_.resize(std::size_t{item} + 1, 0);
+    }
     const GridSpan span = SpanOf(bounds);
     if (span.oversized) {
-        oversized_.push_back(item);
+        List(oversized_, item);
         return span;
     }
     for (std::int32_t x = span.min[0]; x <= span.max[0]; ++x) {
         for (std::int32_t y = span.min[1]; y <= span.max[1]; ++y) {
             for (std::int32_t z = span.min[2]; z <= span.max[2]; ++z) {
-                CellAt(x, y, z).push_back(item);
+                List(CellAt(x, y, z), item);
             }
         }
     }
@@ -100,8 +109,12 @@ GridSpan StaticGrid::Insert(std::uint32_t item, const Bounds& bounds) {
 }
 
 void StaticGrid::Remove(std::uint32_t item, const GridSpan& span) {
+    if (item >= generations_.size()) {
+        return;  // never listed
+    }
+    ++generations_[item];
     if (span.oversized) {
-        EraseOne(oversized_, item);
+        Unlist(oversized_);
         return;
     }
     for (std::int32_t x = span.min[0]; x <= span.max[0]; ++x) {
@@ -109,7 +122,7 @@ void StaticGrid::Remove(std::uint32_t item, const GridSpan& span) {
             for (std::int32_t z = span.min[2]; z <= span.max[2]; ++z) {
                 const auto found = cellIndex_.find(Key(x, y, z));
                 if (found != cellIndex_.end()) {
-                    EraseOne(cells_[found->second], item);
+                    Unlist(cells_[found->second]);
                 }
             }
         }

@@ -14,8 +14,15 @@
 namespace engine {
 namespace {
 
+// A screen with no pixels along a side (a window being minimised) has no shape; it counts as
+// square so that no projection divides by zero.
 float AspectOf(Vector2 size) {
-    return size.y > 0.0f ? size.x / size.y : 1.0f;
+    return size.x > 0.0f && size.y > 0.0f ? size.x / size.y : 1.0f;
+}
+
+// Pixels to normalised coordinates; a side without pixels maps to its centre.
+float ToNormalised(float pixels, float side) {
+    return side > 0.0f ? pixels / side * 2.0f - 1.0f : 0.0f;
 }
 
 // Worked out from the active flags rather than read from the object's cached state, so that a
@@ -68,6 +75,22 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world, Vector2 screenSize) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return WorldToScreenPoint(world, Screen::Size());
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screenPoint, Vector2 screenSize) const {
+    const Matrix4 clipToWorld = glm::inverse(
+        ProjectionMatrix(aspect_.value_or(AspectOf(screenSize))) * WorldToCameraMatrix());
+    const Vector2 ndc{ToNormalised(screenPoint.x, screenSize.x),
+                      ToNormalised(screenPoint.y, screenSize.y)};
+    const Vector4 nearPoint = clipToWorld * Vector4(ndc, -1.0f, 1.0f);
+    const Vector4 farPoint = clipToWorld * Vector4(ndc, 1.0f, 1.0f);
+    const Vector3 from = Vector3(nearPoint) / nearPoint.w;
+    const Vector3 to = Vector3(farPoint) / farPoint.w;
+    return Ray{from, glm::normalize(to - from)};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
+    return ScreenPointToRay(screenPoint, Screen::Size());
 }
 
 Camera* Camera::FindFirstActive() {

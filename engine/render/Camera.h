@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 
@@ -61,6 +62,12 @@ class Camera final : public Behaviour {
     Vector3 WorldToScreenPoint(Vector3 world, Vector2 screenSize) const;
     // The same on the current screen (Screen::Size()).
     Vector3 WorldToScreenPoint(Vector3 world) const;
+
+    // The ray in world space through a screen point (pixels from the bottom-left), from the
+    // near plane away from the camera: the points that WorldToScreenPoint puts on that pixel
+    // in front of the camera. Its direction has unit length.
+    Ray ScreenPointToRay(Vector2 screenPoint, Vector2 screenSize) const;
+    Ray ScreenPointToRay(Vector2 screenPoint) const;
 
     // The first camera on an object that is active with all its parents, scene by scene in
     // load order and object by object in scene order; null when there is none. Objects of a

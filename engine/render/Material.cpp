@@ -93,6 +93,21 @@ Color Material::GetColor(std::string_view name) const {
     return it != colors_.end() ? it->second : Color::Clear();
 }
 
+void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
+    if (texture == nullptr) {
+        if (const auto found = textures_.find(name); found != textures_.end()) {
+            textures_.erase(found);
+        }
+        return;
+    }
+    textures_.insert_or_assign(std::string(name), std::move(texture));
+}
+
+std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const {
+    const auto found = textures_.find(name);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
 bool Material::HasProperty(std::string_view name) const {
     return floats_.find(name) != floats_.end() || colors_.find(name) != colors_.end();
 }

@@ -10,12 +10,14 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-// A shader by name and the values it is drawn with: named floats and named colours. Materials
-// loaded from files are shared by every user, so a change made through one user is seen by all.
-// Floats and colours are separate sets of names.
+// A shader by name and the values it is drawn with: named floats, named colours and named
+// textures made in code (a video's frames; files hold none). Materials loaded from files are
+// shared by every user, so a change made through one user is seen by all. Floats, colours and
+// textures are separate sets of names.
 class Material {
   public:
     explicit Material(std::string shader = {}) : shader_(std::move(shader)) {}
@@ -32,6 +34,10 @@ class Material {
     void SetColor(std::string_view name, Color value);
     // All zeros (Color::Clear()) when the material has no colour of that name.
     Color GetColor(std::string_view name) const;
+    // Null clears it.
+    void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
+    // Null when the material has no texture of that name.
+    std::shared_ptr<const Texture> GetTexture(std::string_view name) const;
     // A float or a colour of that name.
     bool HasProperty(std::string_view name) const;
 
@@ -43,6 +49,7 @@ class Material {
     std::string name_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
 };
 
 // Materials are `*.material.json` files, referred to as {"asset": "materials/Sky.material.json"}:

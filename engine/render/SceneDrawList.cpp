@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -222,6 +223,7 @@ void SceneDrawList::Place(const Candidate& candidate, const std::array<Vector4, 
     draw.reach = draw.depth + radius;
     draw.mirrored = glm::determinant(glm::mat3(candidate.model)) < 0.0f;
     draw.shading = look.ShadingOf();
+    draw.texture = look.texture;
     instances_.emplace_back();
     WriteInstance(candidate.model, look, instances_.back());
     (look.Transparent() ? transparent_ : opaque_).push_back(draw);
@@ -270,6 +272,9 @@ void SceneDrawList::OrderOpaque() {
         }
         if (a.mesh->get() != b.mesh->get()) {
             return a.mesh->get() < b.mesh->get();
+        }
+        if (a.texture != b.texture) {
+            return std::less<const Texture*>()(a.texture, b.texture);
         }
         return a.depth < b.depth;
     });

@@ -40,11 +40,13 @@ struct MeshDraw {
     // A mirroring scale turns the triangles' winding over.
     bool mirrored = false;
     Shading shading = Shading::Lit;
+    // What a textured surface shows; null for the others.
+    const Texture* texture = nullptr;
 
     // Whether the two can be drawn by one instanced draw.
     bool SameRun(const MeshDraw& other) const {
         return mesh->get() == other.mesh->get() && mirrored == other.mirrored &&
-               shading == other.shading;
+               shading == other.shading && texture == other.texture;
     }
 };
 

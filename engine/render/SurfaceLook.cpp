@@ -27,6 +27,9 @@ Color Scaled(Color color, float factor) {
 }  // namespace
 
 Shading SurfaceLook::ShadingOf() const {
+    if (texture != nullptr) {
+        return Shading::Textured;
+    }
     if (unlit) {
         return Shading::Unlit;
     }
@@ -41,6 +44,7 @@ SurfaceLook SurfaceLook::Of(const Material& material) {
     look.color.a = std::clamp(look.color.a * FloatOr(material, "_Alpha", 1.0f), 0.0f, 1.0f);
     look.glossiness = std::clamp(FloatOr(material, "_Glossiness", 0.0f), 0.0f, 1.0f);
     look.metallic = std::clamp(FloatOr(material, "_Metallic", 0.0f), 0.0f, 1.0f);
+    look.texture = material.GetTexture(kTextureProperty).get();
     const std::string& shader = material.Shader();
     look.unlit = shader.find("Unlit") != std::string::npos;
     if (shader.find("Water") != std::string::npos) {
@@ -85,7 +89,8 @@ SurfaceLook SurfaceLook::Of(std::span<const std::shared_ptr<Material>> materials
     }
     const auto present = std::count_if(materials.begin(), materials.end(),
                                        [](const auto& material) { return material != nullptr; });
-    if (present < 2 || !anyBlend || totalWeight <= 0.0f) {
+    const bool textured = first->GetTexture(kTextureProperty) != nullptr;
+    if (present < 2 || !anyBlend || totalWeight <= 0.0f || textured) {
         return Of(*first);
     }
     // The colours add as they are; the shading values are averaged so that a half-way blend

@@ -8,6 +8,7 @@
 #include "engine/render/RenderRegistration.h"
 #include "engine/splines/SplineRegistration.h"
 #include "engine/ui/UiRegistration.h"
+#include "engine/video/VideoRegistration.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void RegisterEngineComponents() {
     RegisterSplineComponents();
     RegisterInputComponents();
     RegisterUiComponents();
+    RegisterVideoComponents();
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/time/TimeReset.h"
 #include "engine/tween/TweenReset.h"
 #include "engine/ui/UiReset.h"
+#include "engine/video/VideoReset.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void ResetEngineState() {
     ResetTimeState();
     ResetTweenState();
     ResetUiState();
+    ResetVideoState();
     ResetInputState();
     ResetRenderState();
 }

@@ -24,6 +24,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/TextMeasurer.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     ResetEngineState();
     Log::ResetCounters();
     TextMeasurer::Install(config_.textMeasurer);
+    VideoDecoder::Install(config_.videoDecoder);
     if (config_.seed) {
         Random::InitState(*config_.seed);
     }

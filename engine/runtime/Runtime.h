@@ -18,6 +18,7 @@ namespace engine {
 
 class Renderer;
 class TextMeasurer;
+class VideoDecoder;
 
 struct RuntimeConfig {
     std::filesystem::path assetsDir;
@@ -28,11 +29,15 @@ struct RuntimeConfig {
     // How the host measures text, installed for the run (TextMeasurer::Installed()); none in
     // tests that need no text measured.
     std::shared_ptr<TextMeasurer> textMeasurer;
+    // How the host decodes video, installed for the run (VideoDecoder::Installed()); none in
+    // tests that play no clip, and then a clip that is played ends at once with an error line.
+    std::shared_ptr<VideoDecoder> videoDecoder;
 };
 
 // Owns one run of the engine: the clock, the scenes, the task scheduler and the frame loop.
 // Only one runtime lives at a time; constructing one resets the process-wide engine services
-// (ResetEngineState), then installs the configured text measurer; its end resets them again.
+// (ResetEngineState), then installs the configured text measurer and video decoder; its end resets
+// them again.
 class Runtime {
   public:
     explicit Runtime(RuntimeConfig config);

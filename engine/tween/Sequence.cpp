@@ -17,9 +17,9 @@ bool Sequence::IsActive() const {
 }
 
 void Sequence::Complete() {
-    // A callback may join more to this sequence; those are completed too.
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        Tween tween = tweens_[i];
+    // A callback may start a new sequence in this one's place; the tweens ended are these.
+    const std::vector<Tween> joined = tweens_;
+    for (Tween tween : joined) {
         tween.Complete();
     }
 }

@@ -1,12 +1,12 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/PointerInputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 
@@ -16,11 +16,6 @@ namespace {
 std::vector<EventSystem*>& Registry() {
     static std::vector<EventSystem*> systems;
     return systems;
-}
-
-std::vector<PointerInput>& HostQueue() {
-    static std::vector<PointerInput> queue;
-    return queue;
 }
 
 }  // namespace
@@ -42,13 +37,10 @@ EventSystem* EventSystem::EnsureCurrent() {
     if (scene == nullptr) {
         return nullptr;
     }
-    return &scene->CreateObject("EventSystem").AddComponent<EventSystem>();
-}
-
-void EventSystem::QueueHostPointer(const PointerInput& input) {
-    if (Current() != nullptr) {
-        HostQueue().push_back(input);
-    }
+    SceneObject& object = scene->CreateObject("EventSystem");
+    auto& events = object.AddComponent<EventSystem>();
+    object.AddComponent<PointerInputModule>();
+    return &events;
 }
 
 Vector2 EventSystem::PointerPosition() const {
@@ -87,8 +79,9 @@ Ref<PointerHandler> EventSystem::SimulatePointerUp(Vector2 screenPoint) {
 }
 
 Ref<PointerHandler> EventSystem::Simulate(PointerPhase phase, Vector2 screenPoint) {
-    InputState::SetPointerPosition(screenPoint);
-    return Take({phase, PointerInput::kMouse, screenPoint});
+    // As the host's mapper would publish it, so code that reads the input sees the same pointer.
+    InputState::SetPointer(screenPoint, phase != PointerPhase::Up);
+    return Process({phase, PointerInput::kMouse, screenPoint});
 }
 
 bool EventSystem::Click(PointerHandler& handler) {
@@ -108,7 +101,7 @@ bool EventSystem::Click(PointerHandler& handler) {
 
 void EventSystem::ResetRegistry() {
     Registry().clear();
-    HostQueue().clear();
+    PointerInputModule::ResetQueue();
 }
 
 void EventSystem::OnEnable() {
@@ -126,25 +119,7 @@ void EventSystem::Unregister() {
     systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
 }
 
-void EventSystem::OnUpdate() {
-    if (Current() == this) {
-        TakeHostPointer();
-    }
-}
-
-void EventSystem::TakeHostPointer() {
-    const std::vector<PointerInput> inputs = std::exchange(HostQueue(), {});
-    const Ref<EventSystem> self(this);
-    for (const PointerInput& input : inputs) {
-        // A handler may turn the event system off (or unload it) on the way.
-        if (self.Get() == nullptr || !IsLive()) {
-            return;
-        }
-        Take(input);
-    }
-}
-
-Ref<PointerHandler> EventSystem::Take(const PointerInput& input) {
+Ref<PointerHandler> EventSystem::Process(const PointerInput& input) {
     if (input.phase == PointerPhase::Down) {
         if (!press_.Active()) {
             press_.Down(input.pointerId, input.position);

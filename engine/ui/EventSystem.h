@@ -19,9 +19,9 @@ class PointerHandler;
 // PointerHandler which hooks it gets). One pointer is followed at a time: a down while a press
 // is held, and the moves and ups of other pointers, are ignored.
 //
-// The host reports its pointer's downs, moves and ups with QueueHostPointer as they happen;
-// the current event system takes them, in order, in its update, so a tap within one frame is
-// still a click. Screen points are pixels from the bottom-left corner, y up.
+// The host's pointer reaches it through the PointerInputModule on its object, which reads what
+// the host queued and hands it over in order with Process; the event system itself only routes.
+// Screen points are pixels from the bottom-left corner, y up.
 class EventSystem final : public Behaviour {
     ORV_COMPONENT(EventSystem)
 
@@ -29,12 +29,14 @@ class EventSystem final : public Behaviour {
     ~EventSystem() override;
 
     static EventSystem* Current();
-    // The current event system, made on a new object "EventSystem" of the active scene when
-    // there is none; null only when no scene is loaded.
+    // The current event system, made with its pointer input module on a new object
+    // "EventSystem" of the active scene when there is none; null only when no scene is loaded.
     static EventSystem* EnsureCurrent();
 
-    // Dropped while no event system is current, so that nothing piles up.
-    static void QueueHostPointer(const PointerInput& input);
+    // One step of a device pointer, routed at once: a down starts a press when none is held,
+    // and moves and ups of the pointer being followed carry it on. The up gives the handler
+    // clicked, empty when none was.
+    Ref<PointerHandler> Process(const PointerInput& input);
 
     // The pointer's last position (the host's, or the last simulated one's).
     Vector2 PointerPosition() const;
@@ -68,12 +70,9 @@ class EventSystem final : public Behaviour {
   protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
 
   private:
     void Unregister();
-    void TakeHostPointer();
-    Ref<PointerHandler> Take(const PointerInput& input);
     Ref<PointerHandler> Simulate(PointerPhase phase, Vector2 screenPoint);
 
     PointerPress press_;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Ray.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -208,25 +210,40 @@ Canvas* RectTransform::RootCanvas() const {
     return root;
 }
 
-bool RectTransform::ScreenPointToLocal(Vector2 screenPoint, Vector2& local) const {
-    const Canvas* canvas = RootCanvas();
-    if (canvas == nullptr) {
-        return false;
-    }
+std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint,
+                                                         const Camera* camera) const {
     Sync();
-    const Vector3 point = GetTransform().InverseTransformPoint(canvas->ScreenToWorld(screenPoint));
-    local = {point.x, point.y};
-    return true;
+    Ray ray;
+    bool behindIsAMiss = false;
+    if (const Canvas* canvas = RootCanvas()) {
+        ray = Ray{canvas->ScreenToWorld(screenPoint), canvas->GetTransform().Forward()};
+    } else if (camera != nullptr) {
+        ray = camera->ScreenPointToRay(screenPoint);
+        behindIsAMiss = true;
+    } else {
+        return std::nullopt;
+    }
+    // Met in local space, where the rectangle's plane is z = 0: one matrix for the whole way,
+    // and an affine map keeps the distance along the ray.
+    const Matrix4 worldToLocal = GetTransform().WorldToLocalMatrix();
+    const Ray local{Vector3(worldToLocal * Vector4(ray.origin, 1.0f)),
+                    Vector3(worldToLocal * Vector4(ray.direction, 0.0f))};
+    const auto distance = RayPlaneDistance(local, Vector3{0.0f}, Vector3{0.0f, 0.0f, 1.0f});
+    if (!distance || (behindIsAMiss && *distance < 0.0f)) {
+        return std::nullopt;
+    }
+    const Vector3 point = local.At(*distance);
+    return Vector2{point.x, point.y};
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    Vector2 local;
-    if (!ScreenPointToLocal(screenPoint, local)) {
+    const auto local = ScreenPointToLocal(screenPoint);
+    if (!local) {
         return false;
     }
     const Rect rect = LocalRect();
-    return local.x >= rect.XMin() && local.x <= rect.XMax() && local.y >= rect.YMin() &&
-           local.y <= rect.YMax();
+    return local->x >= rect.XMin() && local->x <= rect.XMax() && local->y >= rect.YMin() &&
+           local->y <= rect.YMax();
 }
 
 std::optional<Rect> RectTransform::ScreenRect() const {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 // The rectangle of a UI object, kept beside its Transform. Positions and sizes are in canvas
@@ -77,9 +78,15 @@ class RectTransform final : public Component {
 
     // The root canvas above (or on) this object, or null when it is not under one.
     Canvas* RootCanvas() const;
-    // The screen point (pixels, origin bottom-left) in this rectangle's local space; false
-    // when the object is not under a canvas.
-    bool ScreenPointToLocal(Vector2 screenPoint, Vector2& local) const;
+    // Where the screen point (pixels, origin bottom-left) meets this rectangle's plane, in its
+    // local space (x, y). Under a canvas the point goes straight into the canvas, whose world
+    // space is the screen's pixels in both render modes (a camera canvas lies face-on before
+    // its camera, filling its view), so `camera` plays no part there; a rectangle under no
+    // canvas stands in the 3D world and is reached by the camera's ray through the point (a
+    // null camera finds nothing). Nothing when the ray runs parallel to the rectangle's plane
+    // or meets it behind the camera.
+    std::optional<Vector2> ScreenPointToLocal(Vector2 screenPoint,
+                                              const Camera* camera = nullptr) const;
     // Whether the screen point lies inside the rectangle (edges included).
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     // The bounding rectangle on the screen in pixels; nothing when not under a canvas.

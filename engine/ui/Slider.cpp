@@ -1,5 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,11 +108,11 @@ void Slider::OnEnable() {
 void Slider::OnPointerDown(const PointerEvent& event) {
     grabOffset_ = 0.0f;
     const RectTransform* handle = handleRect_.Get();
-    Vector2 local;
     if (handle != nullptr && handle->ContainsScreenPoint(event.position) &&
-        handle->ParentRectTransform() == Track() &&
-        Track()->ScreenPointToLocal(event.position, local)) {
-        grabOffset_ = local[Axis()] - CentreInParent(*handle, Axis());
+        handle->ParentRectTransform() == Track()) {
+        if (const std::optional<Vector2> local = Track()->ScreenPointToLocal(event.position)) {
+            grabOffset_ = (*local)[Axis()] - CentreInParent(*handle, Axis());
+        }
     }
     float fraction = 0.0f;
     if (FractionAt(event.position, fraction)) {
@@ -187,10 +189,12 @@ RectTransform* Slider::Track() const {
 
 bool Slider::FractionAt(Vector2 screenPoint, float& fraction) const {
     const RectTransform* track = Track();
-    Vector2 local;
-    if (track == nullptr || !track->ScreenPointToLocal(screenPoint, local)) {
+    const std::optional<Vector2> found =
+        track != nullptr ? track->ScreenPointToLocal(screenPoint) : std::nullopt;
+    if (!found) {
         return false;
     }
+    const Vector2 local = *found;
     const int axis = Axis();
     const Rect rect = track->LocalRect();
     const float start = axis == 0 ? rect.x : rect.y;

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerInputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<EventSystem>();
     RegisterToggleAndSliderComponents();
+    ComponentRegistry::Register<PointerInputModule>();
 
     Operations::Register<Button>("Click", &Button::Click);
     Operations::Register<Button, bool>("SetInteractable", &Button::SetInteractable);

@@ -5,10 +5,14 @@
 #include "framework/fw/PerformanceMonitor.h"
 #include "framework/fw/SceneManager.h"
 #include "framework/fw/SimpleAudioManager.h"
+#include "framework/fw/SlideUIAnimation.h"
+#include "framework/fw/TabPageRegistration.h"
 #include "framework/fw/ToggleWidgetRegistration.h"
+#include "framework/fw/Tracking3DPosition.h"
 #include "framework/mediation/MediationManager.h"
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
+#include "framework/qel/SafeTypes/SafeArea.h"
 #include "framework/templates/clear/ClearTemplateRegistration.h"
 
 namespace OrvFramework::Fw {
@@ -21,7 +25,11 @@ void RegisterFrameworkComponents() {
     RegisterMediationComponents();
     RegisterNetworkComponents();
     RegisterRemoteConfigComponents();
+    RegisterSlideUIAnimationComponents();
+    RegisterTabPageComponents();
     RegisterToggleWidgetComponents();
+    engine::ComponentRegistry::Register<Qel::SafeTypes::SafeArea>();
+    engine::ComponentRegistry::Register<Tracking3DPosition>();
     RegisterClearTemplateComponents();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/fw/IndexCheck.h"
 
 namespace OrvFramework::Fw {
 
@@ -47,14 +48,7 @@ bool ViewSwitcher::StartViews() {
 
 bool ViewSwitcher::CheckIndex(int index, std::size_t count, std::string_view operation,
                               std::string_view items) const {
-    if (index >= 0 && static_cast<std::size_t>(index) < count) {
-        return true;
-    }
-    engine::Log::Error(std::string(TypeName()) + "." + std::string(operation) + ": index " +
-                           std::to_string(index) + " is outside the " + std::to_string(count) +
-                           " " + std::string(items),
-                       Owner().Name());
-    return false;
+    return Fw::CheckIndex(*this, index, count, operation, items);
 }
 
 void ViewSwitcher::ShowView(int index, bool shown) const {

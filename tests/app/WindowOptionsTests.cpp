@@ -44,6 +44,7 @@ TEST(WindowOptionsAreParsed, SizeAndScreenshotFile) {
 }
 
 TEST(WindowOptionsAreParsed, BadValuesNameTheOption) {
+    const std::string kInsetsShape = " is not four insets like 0,80,0,40 (left,top,right,bottom)";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--window", "720"}, "--window: '720' is not a size like 720x1280"},
         {{"--window", "720x"}, "--window: '720x' is not a size like 720x1280"},
@@ -55,6 +56,18 @@ TEST(WindowOptionsAreParsed, BadValuesNameTheOption) {
         {{"--window", "100x16385"},
          "--window: '100x16385' is out of range (each side 16 to 16384)"},
         {{"--screenshot", ""}, "--screenshot: the file name is empty"},
+        {{"--safe-area", "0,80,0"}, "--safe-area: '0,80,0'" + kInsetsShape},
+        {{"--safe-area", "0,80,0,40,5"}, "--safe-area: '0,80,0,40,5'" + kInsetsShape},
+        {{"--safe-area", "0,,0,40"}, "--safe-area: '0,,0,40'" + kInsetsShape},
+        {{"--safe-area", "0, 80,0,40"}, "--safe-area: '0, 80,0,40'" + kInsetsShape},
+        {{"--safe-area", "0,99999999999,0,0"}, "--safe-area: '0,99999999999,0,0'" + kInsetsShape},
+        {{"--safe-area", "0,-1,0,0"}, "--safe-area: '0,-1,0,0': an inset cannot be negative"},
+        {{"--safe-area", "640,0,640,0"},
+         "--safe-area: '640,0,640,0' leaves nothing of the 1280x720 screen"},
+        {{"--safe-area", "0,1000,0,920", "--headless"},
+         "--safe-area: '0,1000,0,920' leaves nothing of the 1080x1920 screen"},
+        {{"--safe-area", "0,2147483647,0,2147483647", "--window", "360x640"},
+         "--safe-area: '0,2147483647,0,2147483647' leaves nothing of the 360x640 screen"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

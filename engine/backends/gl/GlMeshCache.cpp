@@ -46,24 +46,32 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
         entry.vertices = GlObject(GlObjectKind::Buffer, counter_);
         entry.indices = GlObject(GlObjectKind::Buffer, counter_);
     }
-    // Interleaved position and normal; a mesh without normals faces up.
+    // Interleaved position, normal and uv; a mesh without normals faces up, one without uvs
+    // has them all at 0.
+    constexpr std::size_t kFloats = 8;
     std::vector<float> interleaved;
-    interleaved.reserve(mesh.VertexCount() * 6);
+    interleaved.reserve(mesh.VertexCount() * kFloats);
     const bool hasNormals = mesh.normals.size() == mesh.positions.size();
+    const bool hasUvs = mesh.uvs.size() == mesh.positions.size();
     for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
         const Vector3 p = mesh.positions[i];
         const Vector3 n = hasNormals ? mesh.normals[i] : Vector3(0.0f, 1.0f, 0.0f);
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+        const Vector2 uv = hasUvs ? mesh.uvs[i] : Vector2(0.0f);
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
     }
     glBindVertexArray(entry.vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, entry.vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
                  interleaved.data(), GL_STATIC_DRAW);
+    constexpr GLsizei kStride = kFloats * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
                           reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(kMeshUvAttribute);
+    glVertexAttribPointer(kMeshUvAttribute, 2, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indices.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),

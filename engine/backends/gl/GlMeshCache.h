@@ -17,6 +17,8 @@ struct Mesh;
 class GlMeshCache {
   public:
     static constexpr std::int64_t kUnusedFramesBeforeRelease = 120;
+    // Where the vertex shader reads a vertex's uv: after the per-instance attributes.
+    static constexpr GLuint kMeshUvAttribute = 11;
 
     struct Entry {
         GlObject vertexArray;

@@ -14,6 +14,8 @@ const char* DefineOf(Shading shading) {
             return "#define SHADING_WATER\n";
         case Shading::Unlit:
             return "#define SHADING_UNLIT\n";
+        case Shading::Textured:
+            return "#define SHADING_TEXTURED\n";
         case Shading::Lit:
             break;
     }
@@ -44,6 +46,9 @@ bool GlMeshPrograms::Initialize(std::string& error) {
         variant.ambient = glGetUniformLocation(id, "uAmbient");
         variant.cameraPosition = glGetUniformLocation(id, "uCameraPosition");
         variant.time = glGetUniformLocation(id, "uTime");
+        glUseProgram(id);
+        glUniform1i(glGetUniformLocation(id, "uTexture"), 0);
+        glUseProgram(0);
     }
     return true;
 }

@@ -23,7 +23,7 @@ struct MeshFrameValues {
 // The mesh shader built once per shading variant, with where each takes its frame values.
 class GlMeshPrograms {
   public:
-    static constexpr std::size_t kVariants = 3;
+    static constexpr std::size_t kVariants = 4;
 
     explicit GlMeshPrograms(GlObjectCounter& counter) : counter_(counter) {}
 

@@ -26,8 +26,9 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
 
 struct GlRenderer::Impl {
     GlObjectCounter counter;
-    GlScenePass scene{counter};
-    GlUiPass ui{counter};
+    GlTextureCache textures{counter};
+    GlScenePass scene{counter, textures};
+    GlUiPass ui{counter, textures};
     GlFrameTarget target{counter};
     GlFrameTimer timer;
     SceneDrawList drawList;
@@ -44,6 +45,7 @@ struct GlRenderer::Impl {
         target.Release();
         ui.Release();
         scene.Release();
+        textures.Clear();
         ready = false;
     }
 };
@@ -86,6 +88,7 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     ++impl.frame;
     const auto start = Clock::now();
     const std::size_t redrawnBefore = impl.ui.Texts().RasterizedCount();
+    const std::size_t uploadedBefore = impl.textures.UploadCount();
     impl.drawList.Gather(widthPixels, heightPixels);
     impl.ui.Build(impl.frame);
     const auto built = Clock::now();
@@ -107,6 +110,7 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
 
     impl.scene.ReleaseUnused(impl.frame);
     impl.ui.ReleaseUnused(impl.frame);
+    impl.textures.ReleaseUnused(impl.frame);
     const auto end = Clock::now();
 
     impl.stats.buildMilliseconds =
@@ -117,6 +121,7 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     impl.stats.drawCalls = impl.scene.DrawCalls() + impl.ui.DrawCalls();
     impl.stats.uiQuads = impl.ui.QuadCount();
     impl.stats.labelsRedrawn = impl.ui.Texts().RasterizedCount() - redrawnBefore;
+    impl.stats.texturesUploaded = impl.textures.UploadCount() - uploadedBefore;
 }
 
 bool GlRenderer::ReadPixels(int widthPixels, int heightPixels, std::vector<std::uint8_t>& rgba) {

@@ -24,6 +24,8 @@ struct GlFrameStats {
     std::size_t uiQuads = 0;
     // Labels laid out and drawn on the CPU this frame (the others came from the cache).
     std::size_t labelsRedrawn = 0;
+    // Textures made in code (video frames) sent to the GPU this frame.
+    std::size_t texturesUploaded = 0;
 };
 
 // The OpenGL 3.3 core renderer (through libepoxy). Needs the window's context to be current

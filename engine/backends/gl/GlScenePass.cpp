@@ -95,6 +95,7 @@ void GlScenePass::Draw(const SceneDrawList& list, std::int64_t frame, float time
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 MeshFrameValues GlScenePass::FrameValues(const SceneDrawList& list, float time) {
@@ -196,6 +197,17 @@ void GlScenePass::PointInstanceAttributes(std::size_t firstInstance) {
     }
 }
 
+// A texture that has no pixels yet leaves unit 0 empty, which samples as black: a screen whose
+// video has not started.
+void GlScenePass::BindTexture(const MeshDraw& draw, std::int64_t frame) {
+    if (draw.texture == nullptr) {
+        return;
+    }
+    const GlObject* uploaded = textures_.Use(*draw.texture, frame);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, uploaded != nullptr ? uploaded->Id() : 0);
+}
+
 void GlScenePass::DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame) {
     std::size_t start = 0;
     while (start < draws.size()) {
@@ -206,6 +218,7 @@ void GlScenePass::DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame) 
         }
         if (const GlMeshCache::Entry* entry = meshes_.Use(*first.mesh, frame)) {
             meshPrograms_.Use(first.shading);
+            BindTexture(first, frame);
             glBindVertexArray(entry->vertexArray.Id());
             PointInstanceAttributes(first.instance);
             // Meshes are wound so that faces seen from the front turn clockwise on this

@@ -9,6 +9,7 @@
 #include "engine/backends/gl/GlMeshCache.h"
 #include "engine/backends/gl/GlMeshPrograms.h"
 #include "engine/backends/gl/GlObject.h"
+#include "engine/backends/gl/GlTextureCache.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ struct SkyLook;
 
 // Draws the 3D half of a frame from its draw list: the opaque meshes, the background where
 // they left it uncovered, then the see-through meshes far to near; one instanced draw per run
-// of one mesh.
+// of one mesh (and texture).
 class GlScenePass {
   public:
     // Towards the sun: from above, a little to the left of and behind a camera that looks
@@ -26,8 +27,8 @@ class GlScenePass {
     static constexpr float kToLight[3] = {-0.35f, 1.0f, -0.45f};
     static constexpr float kLightIntensity = 0.85f;
 
-    explicit GlScenePass(GlObjectCounter& counter)
-        : counter_(counter), meshes_(counter), meshPrograms_(counter) {}
+    GlScenePass(GlObjectCounter& counter, GlTextureCache& textures)
+        : counter_(counter), textures_(textures), meshes_(counter), meshPrograms_(counter) {}
 
     bool Initialize(std::string& error);
     void Release();
@@ -47,9 +48,11 @@ class GlScenePass {
     void DrawSky(const SceneDrawList& list);
     void DrawTransparent(const SceneDrawList& list, std::int64_t frame);
     void DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame);
+    void BindTexture(const MeshDraw& draw, std::int64_t frame);
     void PointInstanceAttributes(std::size_t firstInstance);
 
     GlObjectCounter& counter_;
+    GlTextureCache& textures_;
     GlMeshCache meshes_;
     GlMeshPrograms meshPrograms_;
     GlObject skyProgram_;

@@ -19,10 +19,12 @@ layout(location = 7) in vec3 iNormal1;
 layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iSurface;
+layout(location = 11) in vec2 aUv;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vToEye;
 out vec3 vNormal;
+out vec2 vUv;
 flat out vec4 vColor;
 // The highlight's exponent and strength (none without glossiness), metallic, wave speed.
 flat out vec4 vSurface;
@@ -31,6 +33,7 @@ void main() {
     vToEye = uCameraPosition - world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
+    vUv = aUv;
     float gloss = iSurface.x;
     vSurface = vec4(mix(8.0, 128.0, gloss), gloss > 0.0 ? gloss * 0.6 : 0.0, iSurface.y,
                     iSurface.w);
@@ -41,11 +44,13 @@ void main() {
 
 // One directional light, the ambient colour (a little stronger on faces turned to the sky),
 // and a highlight from the glossiness. Water ripples its normal over time; unlit surfaces
-// show their colour as it is. The version line and the variant's define (SHADING_WATER or
-// SHADING_UNLIT, none for lit) go before it.
+// show their colour as it is, and textured ones their texture (rows top first, so v turns over)
+// tinted by it. The version line and the variant's define (SHADING_WATER, SHADING_UNLIT or
+// SHADING_TEXTURED, none for lit) go before it.
 inline constexpr const char* kMeshFragmentBody = R"(
 in vec3 vToEye;
 in vec3 vNormal;
+in vec2 vUv;
 flat in vec4 vColor;
 flat in vec4 vSurface;
 uniform vec3 uToLight;
@@ -53,6 +58,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform float uTime;
+uniform sampler2D uTexture;
 out vec4 fragColor;
 
 #ifdef SHADING_WATER
@@ -66,7 +72,9 @@ vec3 Ripple(vec3 n, vec3 p, float speed) {
 
 void main() {
     vec3 base = vColor.rgb;
-#ifdef SHADING_UNLIT
+#if defined(SHADING_TEXTURED)
+    fragColor = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
+#elif defined(SHADING_UNLIT)
     fragColor = vec4(base, vColor.a);
 #else
     float lengthSquared = dot(vNormal, vNormal);
@@ -153,7 +161,7 @@ float RoundedBox(vec2 p, vec2 halfSize, float radius) {
 void main() {
     float distance = RoundedBox(vLocal, vShape.xy, vShape.z);
     float coverage = clamp(0.5 - distance / max(vShape.w, 0.001), 0.0, 1.0);
-    fragColor = texture(uTexture, vUv) * vColor * coverage;
+    fragColor = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor * coverage;
 }
 )";
 

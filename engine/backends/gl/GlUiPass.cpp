@@ -153,12 +153,10 @@ void GlUiPass::AddImage(const Image& image, const Canvas& root) {
     if (width < 0.5f || height < 0.5f) {
         return;
     }
-    if (!image.Sprite().empty()) {
-        if (const GlSpriteCache::Entry* sprite = sprites_.Use(image.Sprite(), frame_)) {
-            const Color tint = Premultiplied(color);
-            PushQuad(corners, tint, tint, 0.0f, 1.0f, 0.0f, &sprite->texture);
-            return;
-        }
+    if (const GlObject* picture = PictureOf(image)) {
+        const Color tint = Premultiplied(color);
+        PushQuad(corners, tint, tint, 0.0f, 1.0f, 0.0f, picture);
+        return;
     }
     // A panel that fills the screen is a backdrop: square, and with nothing to cast a shadow on.
     const Vector2 screen = Screen::Size();
@@ -180,6 +178,20 @@ void GlUiPass::AddImage(const Image& image, const Canvas& root) {
     const Color top = Premultiplied(backdrop ? color : Brightened(color, 1.07f));
     const Color bottom = Premultiplied(backdrop ? color : Brightened(color, 0.93f));
     PushQuad(corners, top, bottom, radius, 1.0f, 1.0f, nullptr);
+}
+
+const GlObject* GlUiPass::PictureOf(const Image& image) {
+    if (const std::shared_ptr<const Texture>& texture = image.GetTexture()) {
+        if (const GlObject* uploaded = textures_.Use(*texture, frame_)) {
+            return uploaded;
+        }
+    }
+    if (!image.Sprite().empty()) {
+        if (const GlSpriteCache::Entry* sprite = sprites_.Use(image.Sprite(), frame_)) {
+            return &sprite->texture;
+        }
+    }
+    return nullptr;
 }
 
 void GlUiPass::AddText(const Text& label) {

@@ -8,6 +8,7 @@
 #include "engine/backends/gl/GlObject.h"
 #include "engine/backends/gl/GlSpriteCache.h"
 #include "engine/backends/gl/GlTextCache.h"
+#include "engine/backends/gl/GlTextureCache.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -29,12 +30,13 @@ struct UiVertex {
 };
 
 // The canvases over the 3D view, bottom canvas first and each tree parent first: images as
-// rounded panels with a soft shadow (or their sprite), labels as cached text textures, then
-// the virtual stick while it is held. Build() does the CPU work, Draw() the GL work.
+// rounded panels with a soft shadow (or their texture or sprite), labels as cached text textures,
+// then the virtual stick while it is held. Build() does the CPU work, Draw() the GL work.
 class GlUiPass {
   public:
-    explicit GlUiPass(GlObjectCounter& counter)
-        : counter_(counter), texts_(counter), sprites_(counter) {}
+    // The textures made in code are shared with the scene pass: one upload serves both.
+    GlUiPass(GlObjectCounter& counter, GlTextureCache& textures)
+        : counter_(counter), texts_(counter), sprites_(counter), textures_(textures) {}
 
     bool Initialize(std::string& error);
     void Release();
@@ -59,6 +61,8 @@ class GlUiPass {
 
     void Visit(const Transform& transform, const Canvas& root);
     void AddImage(const Image& image, const Canvas& root);
+    // The image's texture, else its sprite, on the GPU; null for a plain panel.
+    const GlObject* PictureOf(const Image& image);
     void AddText(const Text& label);
     void AddStick();
     void AddCircle(Vector2 centre, float radius, Color color, float softness);
@@ -69,6 +73,7 @@ class GlUiPass {
     GlObjectCounter& counter_;
     GlTextCache texts_;
     GlSpriteCache sprites_;
+    GlTextureCache& textures_;
     GlObject program_;
     GlObject vertexArray_;
     GlObject vertexBuffer_;

@@ -6,6 +6,7 @@
 
 #include "engine/input/InputState.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInputModule.h"
 
 namespace engine {
 namespace {
@@ -274,7 +275,7 @@ void SdlInputMapper::Publish() {
     InputState::SetPointer(pointer_, down);
     VirtualStick::SetState(Stick());
     for (const PointerInput& input : pointerInputs_) {
-        EventSystem::QueueHostPointer(input);
+        PointerInputModule::QueueHostPointer(input);
     }
     pointerInputs_.clear();
     pressedSincePublish_ = false;

@@ -29,6 +29,7 @@ class Recorder : public engine::Behaviour {
     std::function<void(Recorder&)> onFirstFrame;
     std::function<void(Recorder&)> onUpdate;
     std::function<void(Recorder&)> onLateUpdate;
+    std::function<void(Recorder&)> onDestroy;
 
   protected:
     void OnCreate() override {
@@ -57,7 +58,12 @@ class Recorder : public engine::Behaviour {
         }
     }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (onDestroy) {
+            onDestroy(*this);
+        }
+    }
 
   private:
     void Note(const char* hook) { g_calls.push_back(label_ + "." + hook); }
@@ -168,6 +174,28 @@ TEST_F(LifecycleOrder, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
     EXPECT_THAT(g_calls, ElementsAre("p.update", "c.update", "p.late", "c.late", "p.disable",
                                      "c.disable", "p.destroy", "c.destroy"));
     EXPECT_EQ(childRef.Get(), nullptr);
+}
+
+// An unload ends one root's tree at a time, in the scene's order; an object that a destroy hook
+// makes a root meanwhile is ended in its turn, with its hooks, not dropped with the scene.
+TEST_F(LifecycleOrder, UnloadEndsEachRootTreeInTurnAndTheRootsHooksMakeOnTheWay) {
+    engine::Scene& other = engine::SceneSystem::CreateScene("Other");
+    SceneObject& a = other.CreateObject("a");
+    SceneObject& c = other.CreateObject("c");
+    SceneObject& d = other.CreateObject("d");
+    a.AddComponent<Recorder>("a");
+    c.AddComponent<Recorder>("c");
+    d.AddComponent<Recorder>("d");
+    d.GetTransform().SetParent(&c.GetTransform());
+    a.GetComponent<Recorder>()->onDestroy = [&d](Recorder&) {
+        d.GetTransform().SetParent(nullptr);
+    };
+    g_calls.clear();
+
+    engine::SceneSystem::UnloadScene(other);
+    // Moved in an unloaded scene, d stops being live at once; it is destroyed in its turn.
+    EXPECT_THAT(g_calls, ElementsAre("a.disable", "a.destroy", "d.disable", "c.disable",
+                                     "c.destroy", "d.destroy"));
 }
 
 TEST_F(LifecycleOrder, InactiveObjectIsCreatedOnlyWhenFirstActivated) {

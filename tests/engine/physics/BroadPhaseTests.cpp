@@ -257,4 +257,74 @@ TEST(StaticGridQuery, FindsEveryItemWhoseBoundsMeetTheBox) {
     }
 }
 
+// Many items crowding a few cells, taken out in different orders, some put back elsewhere under
+// the same numbers: every query must find exactly the items listed where it looks, so an item
+// taken out (or moved) is never found where it was, whatever is left of it in the cells.
+struct RemovalOrder {
+    const char* name;
+    std::vector<std::uint32_t> (*order)(std::uint32_t count);
+};
+
+std::vector<std::uint32_t> FrontFirst(std::uint32_t count) {
+    std::vector<std::uint32_t> items(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        items[i] = i;
+    }
+    return items;
+}
+
+std::vector<std::uint32_t> BackFirst(std::uint32_t count) {
+    std::vector<std::uint32_t> items = FrontFirst(count);
+    std::reverse(items.begin(), items.end());
+    return items;
+}
+
+std::vector<std::uint32_t> Shuffled(std::uint32_t count) {
+    std::vector<std::uint32_t> items = FrontFirst(count);
+    std::shuffle(items.begin(), items.end(), std::mt19937(5));
+    return items;
+}
+
+TEST(StaticGridRemoval, FindsExactlyTheListedItemsWhateverTheOrderOfRemoval) {
+    const RemovalOrder orders[] = {
+        {"front first", FrontFirst}, {"back first", BackFirst}, {"shuffled", Shuffled}};
+    constexpr std::uint32_t kCount = 300;
+    const engine::Vector3 home{0.5f, 0.5f, 0.5f};
+    const engine::Vector3 away{40.5f, 0.5f, 0.5f};
+    const auto box = [](engine::Vector3 at) {
+        return engine::Bounds::FromCenterExtents(at, {0.4f, 0.4f, 0.4f});
+    };
+    const auto found = [&box](const engine::StaticGrid& grid, engine::Vector3 at) {
+        std::multiset<std::uint32_t> items;
+        grid.Query(box(at), [&items](std::uint32_t item) { items.insert(item); });
+        return items;
+    };
+    for (const RemovalOrder& order : orders) {
+        SCOPED_TRACE(order.name);
+        engine::StaticGrid grid(1.0f);
+        std::vector<engine::GridSpan> spans(kCount);
+        for (std::uint32_t i = 0; i < kCount; ++i) {
+            spans[i] = grid.Insert(i, box(home));
+        }
+        const std::vector<std::uint32_t> all = FrontFirst(kCount);
+        std::multiset<std::uint32_t> atHome(all.begin(), all.end());
+        std::multiset<std::uint32_t> atAway;
+        const std::vector<std::uint32_t> removals = order.order(kCount);
+        for (std::size_t k = 0; k < removals.size(); ++k) {
+            const std::uint32_t item = removals[k];
+            grid.Remove(item, spans[item]);
+            atHome.erase(item);
+            if (k % 3 == 0) {  // the number comes back, listed somewhere else
+                spans[item] = grid.Insert(item, box(away));
+                atAway.insert(item);
+            }
+            if (k % 37 == 0 || k + 1 == removals.size()) {
+                ASSERT_EQ(found(grid, home), atHome) << "after " << k + 1 << " removals";
+                ASSERT_EQ(found(grid, away), atAway) << "after " << k + 1 << " removals";
+            }
+        }
+        EXPECT_TRUE(found(grid, home).empty());
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/VideoDecoding.h"
 #include "engine/application/Application.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/async/MainThreadQueue.h"
@@ -22,6 +23,7 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/time/Time.h"
 #include "engine/ui/TextMeasurer.h"
+#include "engine/video/VideoDecoder.h"
 #include "support/FixedWidthMeasurer.h"
 
 namespace {
@@ -78,6 +80,8 @@ std::vector<ModuleState> States() {
         {"UiTextMeasurer",
          [] { engine::TextMeasurer::Install(std::make_shared<testsupport::FixedWidthMeasurer>()); },
          [] { return std::to_string(engine::TextMeasurer::Installed() != nullptr); }},
+        {"VideoDecoder", [] { engine::VideoDecoder::Install(app::VideoDecoding()); },
+         [] { return std::to_string(engine::VideoDecoder::Installed() != nullptr); }},
     };
 }
 

@@ -4,8 +4,10 @@
 
 #include "UiTest.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInputModule.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -31,7 +33,7 @@ class SimulatedClicks : public uitest::UiTest {
     }
 
     static void HostPointer(PointerPhase phase, Vector2 point, std::int64_t pointer = 0) {
-        EventSystem::QueueHostPointer({phase, pointer, point});
+        engine::PointerInputModule::QueueHostPointer({phase, pointer, point});
     }
 
     EventSystem& events_ = *EventSystem::EnsureCurrent();
@@ -62,6 +64,18 @@ TEST_F(SimulatedClicks, GroupThatDoesNotBlockLetsThePointerThrough) {
     top_.Owner().AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), &bottom_);
     EXPECT_EQ(upper_.clicks, 0);
+}
+
+TEST_F(SimulatedClicks, AlphaAloneKeepsHitsAHiddenViewLetsThemThrough) {
+    auto& group = top_.Owner().AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), &top_) << "invisible is still there";
+    group.SetInteractable(false);
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), nullptr) << "swallowed, not passed on";
+    group.SetBlocksRaycasts(false);
+    EXPECT_EQ(events_.SimulateClick({560, 560}).Get(), &bottom_)
+        << "hidden as a view switcher hides: what lies below takes it";
+    EXPECT_EQ(upper_.clicks, 1);
 }
 
 TEST_F(SimulatedClicks, NonInteractableTopSwallowsTheClick) {
@@ -150,6 +164,22 @@ TEST_F(SimulatedClicks, DirectClickMovesThePointerAndRespectsInteractable) {
     EXPECT_EQ(lower_.clicks, 1);
 }
 
+TEST_F(SimulatedClicks, SimulatedPointerSetsTheInputsPointerAsTheHostWould) {
+    auto expectPointer = [](const char* step, Vector2 position, bool down) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(engine::InputState::PointerPosition(), position);
+        EXPECT_EQ(engine::InputState::PointerDown(), down);
+    };
+    events_.SimulatePointerDown({560, 560});
+    expectPointer("down", {560, 560}, true);
+    events_.SimulatePointerMove({300, 40});
+    expectPointer("move", {300, 40}, true);
+    events_.SimulatePointerUp({20, 30});
+    expectPointer("up", {20, 30}, false);
+    events_.SimulateClick({420, 420});
+    expectPointer("click", {420, 420}, false);
+}
+
 class CurrentEventSystem : public uitest::UiTest {};
 
 TEST_F(CurrentEventSystem, EnsureCurrentMakesOneWhenNoneIsLive) {
@@ -157,6 +187,7 @@ TEST_F(CurrentEventSystem, EnsureCurrentMakesOneWhenNoneIsLive) {
     EventSystem* made = EventSystem::EnsureCurrent();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Owner().Name(), "EventSystem");
+    EXPECT_NE(made->GetComponent<engine::PointerInputModule>(), nullptr);
     EXPECT_EQ(EventSystem::EnsureCurrent(), made);
 
     engine::Destroy(&made->Owner());
@@ -165,13 +196,48 @@ TEST_F(CurrentEventSystem, EnsureCurrentMakesOneWhenNoneIsLive) {
     EXPECT_NE(EventSystem::EnsureCurrent(), nullptr);
 }
 
+TEST_F(CurrentEventSystem, OnlyTheCurrentOnesModuleFeedsItTheHostPointer) {
+    engine::Canvas& canvas = MakeCanvas();
+    Button& button = MakeButton(canvas.Owner(), "Replay", {500, 500}, {200, 200});
+    ClickCounter counter;
+    counter.Watch(button);
+    auto tap = [] {
+        engine::PointerInputModule::QueueHostPointer({PointerPhase::Down, 0, {500, 500}});
+        engine::PointerInputModule::QueueHostPointer({PointerPhase::Up, 0, {500, 500}});
+    };
+
+    EventSystem& bare = Create("Bare").AddComponent<EventSystem>();
+    engine::SceneObject& second = Create("Second");
+    second.AddComponent<EventSystem>();
+    auto& idle = second.AddComponent<engine::PointerInputModule>();
+    tap();
+    Frame();
+    EXPECT_EQ(counter.clicks, 0) << "the current one has no module; the other is not current";
+    EXPECT_EQ(bare.SimulateClick({500, 500}).Get(), &button) << "simulations need no module";
+
+    bare.Owner().AddComponent<engine::PointerInputModule>();
+    tap();
+    Frame();
+    EXPECT_EQ(counter.clicks, 2);
+
+    bare.Owner().SetActive(false);
+    tap();
+    Frame();
+    EXPECT_EQ(counter.clicks, 3) << "the next event system's module takes over";
+    idle.SetEnabled(false);
+    tap();
+    idle.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(counter.clicks, 3) << "queued while no current one had a live module: dropped";
+}
+
 TEST_F(CurrentEventSystem, HostPointerWithoutOneIsDropped) {
     engine::Canvas& canvas = MakeCanvas();
     Button& button = MakeButton(canvas.Owner(), "Replay", {500, 500}, {200, 200});
     ClickCounter counter;
     counter.Watch(button);
-    EventSystem::QueueHostPointer({PointerPhase::Down, 0, {500, 500}});
-    EventSystem::QueueHostPointer({PointerPhase::Up, 0, {500, 500}});
+    engine::PointerInputModule::QueueHostPointer({PointerPhase::Down, 0, {500, 500}});
+    engine::PointerInputModule::QueueHostPointer({PointerPhase::Up, 0, {500, 500}});
     EventSystem::EnsureCurrent();
     Frames(2);
     EXPECT_EQ(counter.clicks, 0);

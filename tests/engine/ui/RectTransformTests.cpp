@@ -214,10 +214,10 @@ TEST_F(RectTransformSync, ScreenPointsMapThroughAScaledCanvas) {
     EXPECT_FLOAT_EQ(screen->width, 200.0f);
     EXPECT_FLOAT_EQ(screen->height, 200.0f);
 
-    Vector2 local;
-    ASSERT_TRUE(rect.ScreenPointToLocal({150.0f, 20.0f}, local));
-    EXPECT_FLOAT_EQ(local.x, 25.0f);
-    EXPECT_FLOAT_EQ(local.y, -40.0f);
+    const auto local = rect.ScreenPointToLocal({150.0f, 20.0f});
+    ASSERT_TRUE(local.has_value());
+    EXPECT_FLOAT_EQ(local->x, 25.0f);
+    EXPECT_FLOAT_EQ(local->y, -40.0f);
     EXPECT_TRUE(rect.ContainsScreenPoint({200.0f, 200.0f})) << "edges belong to the rect";
     EXPECT_FALSE(rect.ContainsScreenPoint({201.0f, 100.0f}));
 }
