@@ -76,13 +76,13 @@ void ScatterLitter(int count) {
 // (issuing the GL work, then finishing it: Mesa rasterises on the CPU under Xvfb). The
 // iteration time is RenderFrame plus glFinish; the swap is reported beside it.
 void BM_RenderPlayScene(benchmark::State& state) {
-    bench::BenchWindow drawing;
-    if (!drawing.Open(state, kWidth, kHeight)) {
+    const auto opened = benchsupport::OpenBenchWindow(state, kWidth, kHeight);
+    if (opened == nullptr) {
         return;
     }
+    engine::SdlWindow* window = opened->window.get();
     {
-        engine::SdlWindow* window = &drawing.Window();
-        engine::GlRenderer& renderer = drawing.Renderer();
+        engine::GlRenderer& renderer = *opened->renderer;
         engine::RegisterEngineComponents();
         OrvFramework::Fw::RegisterFrameworkComponents();
         RegisterGameComponents();

@@ -68,11 +68,11 @@ void BM_DrawVideoFrame(benchmark::State& state) {
     constexpr int kWidth = 540;
     constexpr int kHeight = 960;
     const bool upload = state.range(0) != 0;
-    bench::BenchWindow drawing;
-    if (!drawing.Open(state, kWidth, kHeight)) {
+    const auto opened = benchsupport::OpenBenchWindow(state, kWidth, kHeight);
+    if (opened == nullptr) {
         return;
     }
-    engine::GlRenderer& renderer = drawing.Renderer();
+    engine::GlRenderer& renderer = *opened->renderer;
     {
         engine::Runtime runtime(engine::RuntimeConfig{});
         engine::Scene& scene = engine::SceneSystem::CreateScene("Video");

@@ -6,6 +6,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/NoObjectsReadContext.h"
 #include "engine/core/ObjectFile.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -28,12 +29,6 @@ struct Index {
     // The templates' own root objects, owned through the lifecycle rather than by the index,
     // so that a destroyed one is freed once and then rebuilt on the next request.
     std::map<std::string, Ref<SceneObject>, std::less<>> templateObjects;
-};
-
-// Resource files hold references only to templates and assets, never to objects.
-class NoObjectsContext final : public ReadContext {
-  public:
-    Object* ResolveLocal(std::int64_t) override { return nullptr; }
 };
 
 Index& TheIndex() {
@@ -333,7 +328,7 @@ ScriptableAsset* AssetDatabase::LoadResourceAsset(std::string_view path, AssetFa
     }
     std::unique_ptr<ScriptableAsset> asset = factory();
     try {
-        NoObjectsContext context;
+        NoObjectsReadContext context;
         FieldVisitor reader(*json, context);
         asset->Fields(reader);
     } catch (const FieldError& error) {

@@ -1,8 +1,8 @@
 #include "engine/core/JsonFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/FileContents.h"
 
 namespace engine {
 namespace {
@@ -54,18 +54,11 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& 
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string();
+    const std::optional<std::string> bytes = ReadFileContents(file, error);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    auto document = ParseJsonText(bytes.str(), error);
+    auto document = ParseJsonText(*bytes, error);
     if (!document) {
         error = file.string() + ": " + error;
     }

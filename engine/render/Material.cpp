@@ -5,17 +5,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/JsonFile.h"
+#include "engine/core/NoObjectsReadContext.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kMaterialSuffix = ".material.json";
-
-// Material files hold no references to objects.
-class NoObjectsContext final : public ReadContext {
-  public:
-    Object* ResolveLocal(std::int64_t) override { return nullptr; }
-};
 
 bool ReadFloats(const Json& floats, Material& material, std::string& error) {
     if (!floats.is_object()) {
@@ -37,7 +32,7 @@ bool ReadColors(const Json& colors, Material& material, std::string& error) {
         error = "\"colors\" must map names to colours";
         return false;
     }
-    NoObjectsContext context;
+    NoObjectsReadContext context;
     for (const auto& [name, value] : colors.items()) {
         if (material.Floats().contains(name)) {
             error = fmt::format("\"{}\" is both a float and a colour", name);

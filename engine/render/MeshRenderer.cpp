@@ -9,6 +9,8 @@ namespace engine {
 
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     materials_ = std::move(materials);
+    own_ = nullptr;
+    ownSource_ = nullptr;
 }
 
 std::shared_ptr<Material> MeshRenderer::SharedMaterial() const {
@@ -21,10 +23,47 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     } else {
         materials_.front() = std::move(material);
     }
+    own_ = nullptr;
+    ownSource_ = nullptr;
+}
+
+bool MeshRenderer::HasOwnMaterial() const {
+    return own_ != nullptr;
+}
+
+std::shared_ptr<Material> MeshRenderer::OwnMaterial() {
+    if (own_ != nullptr) {
+        return own_;
+    }
+    ownSource_ = SharedMaterial();
+    own_ = ownSource_ != nullptr ? std::make_shared<Material>(*ownSource_)
+                                 : std::make_shared<Material>();
+    if (materials_.empty()) {
+        materials_.push_back(own_);
+    } else {
+        materials_.front() = own_;
+    }
+    return own_;
+}
+
+std::vector<std::shared_ptr<Material>> MeshRenderer::FileMaterials() const {
+    std::vector<std::shared_ptr<Material>> materials = materials_;
+    if (own_ != nullptr) {
+        if (ownSource_ != nullptr) {
+            materials.front() = ownSource_;
+        } else {
+            materials.erase(materials.begin());
+        }
+    }
+    return materials;
 }
 
 void MeshRenderer::Fields(FieldVisitor& visitor) {
-    visitor("materials", materials_);
+    std::vector<std::shared_ptr<Material>> materials = FileMaterials();
+    visitor("materials", materials);
+    if (visitor.IsReading()) {
+        SetSharedMaterials(std::move(materials));
+    }
 }
 
 }  // namespace engine

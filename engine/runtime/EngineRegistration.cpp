@@ -1,9 +1,11 @@
 #include "engine/runtime/EngineRegistration.h"
 
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/cameras/CameraRegistration.h"
 #include "engine/core/CoreRegistration.h"
 #include "engine/input/InputRegistration.h"
+#include "engine/particles/ParticleRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/splines/SplineRegistration.h"
@@ -21,6 +23,8 @@ void RegisterEngineComponents() {
     RegisterSplineComponents();
     RegisterInputComponents();
     RegisterUiComponents();
+    RegisterAnimationComponents();
+    RegisterParticleComponents();
     RegisterVideoComponents();
 }
 

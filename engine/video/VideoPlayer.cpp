@@ -55,16 +55,9 @@ void VideoPlayer::ShowOnTargets() {
     }
 }
 
-// Once per renderer: a renderer that already draws with the player's material keeps it.
+// On the renderer's own material, so other renderers of the shared one never show the clip.
 void VideoPlayer::ShowOnRenderer(MeshRenderer& renderer) {
-    if (ownMaterial_ != nullptr && renderer.SharedMaterial() == ownMaterial_) {
-        return;
-    }
-    const std::shared_ptr<Material> shared = renderer.SharedMaterial();
-    ownMaterial_ =
-        shared != nullptr ? std::make_shared<Material>(*shared) : std::make_shared<Material>();
-    ownMaterial_->SetTexture(SurfaceLook::kTextureProperty, frame_);
-    renderer.SetSharedMaterial(ownMaterial_);
+    renderer.OwnMaterial()->SetTexture(SurfaceLook::kTextureProperty, frame_);
 }
 
 void VideoPlayer::OnCreate() {

@@ -15,7 +15,6 @@
 namespace engine {
 
 class Image;
-class Material;
 class MeshRenderer;
 
 // Plays a video clip into a texture, shown on a UI image and/or a mesh (a quad) in window runs.
@@ -103,7 +102,6 @@ class VideoPlayer final : public Behaviour {
     bool playOnCreation_ = true;
     Ref<Image> targetImage_;
     Ref<MeshRenderer> targetRenderer_;
-    std::shared_ptr<Material> ownMaterial_;
     EventList onClipEnd_;
     std::vector<EndListener> listeners_;
 

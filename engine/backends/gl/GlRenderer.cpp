@@ -7,6 +7,7 @@
 #include "engine/backends/gl/GlFrameTarget.h"
 #include "engine/backends/gl/GlFrameTimer.h"
 #include "engine/backends/gl/GlObject.h"
+#include "engine/backends/gl/GlParticlePass.h"
 #include "engine/backends/gl/GlScenePass.h"
 #include "engine/backends/gl/GlUiPass.h"
 #include "engine/render/SceneDrawList.h"
@@ -28,6 +29,7 @@ struct GlRenderer::Impl {
     GlObjectCounter counter;
     GlTextureCache textures{counter};
     GlScenePass scene{counter, textures};
+    GlParticlePass particles{counter};
     GlUiPass ui{counter, textures};
     GlFrameTarget target{counter};
     GlFrameTimer timer;
@@ -44,6 +46,7 @@ struct GlRenderer::Impl {
         timer.Release();
         target.Release();
         ui.Release();
+        particles.Release();
         scene.Release();
         textures.Clear();
         ready = false;
@@ -70,8 +73,10 @@ bool GlRenderer::Initialize(std::string& error) {
                 std::to_string(epoxy_gl_version() % 10);
         return false;
     }
-    if (!impl_->scene.Initialize(error) || !impl_->ui.Initialize(error)) {
+    if (!impl_->scene.Initialize(error) || !impl_->particles.Initialize(error) ||
+        !impl_->ui.Initialize(error)) {
         impl_->scene.Release();
+        impl_->particles.Release();
         impl_->ui.Release();
         return false;
     }
@@ -90,6 +95,7 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     const std::size_t redrawnBefore = impl.ui.Texts().RasterizedCount();
     const std::size_t uploadedBefore = impl.textures.UploadCount();
     impl.drawList.Gather(widthPixels, heightPixels);
+    impl.particles.Gather();
     impl.ui.Build(impl.frame);
     const auto built = Clock::now();
 
@@ -98,6 +104,7 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     impl.timer.Begin();
     if (impl.target.Bind(widthPixels, heightPixels)) {
         impl.scene.Draw(impl.drawList, impl.frame, static_cast<float>(Time::GameTime()));
+        impl.particles.Draw(impl.drawList);
         impl.ui.Draw();
         impl.target.CopyTo(static_cast<GLuint>(window));
     }
@@ -118,7 +125,9 @@ void GlRenderer::RenderFrame(int widthPixels, int heightPixels) {
     impl.stats.submitMilliseconds = MillisecondsBetween(built, submitted);
     impl.stats.meshesDrawn = impl.drawList.Instances().size();
     impl.stats.meshesCulled = impl.drawList.CulledCount();
-    impl.stats.drawCalls = impl.scene.DrawCalls() + impl.ui.DrawCalls();
+    impl.stats.particlesDrawn = impl.particles.ParticlesDrawn();
+    impl.stats.drawCalls =
+        impl.scene.DrawCalls() + impl.particles.DrawCalls() + impl.ui.DrawCalls();
     impl.stats.uiQuads = impl.ui.QuadCount();
     impl.stats.labelsRedrawn = impl.ui.Texts().RasterizedCount() - redrawnBefore;
     impl.stats.texturesUploaded = impl.textures.UploadCount() - uploadedBefore;

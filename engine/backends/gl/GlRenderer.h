@@ -20,6 +20,7 @@ struct GlFrameStats {
     double submitMilliseconds = 0.0;
     std::size_t meshesDrawn = 0;
     std::size_t meshesCulled = 0;
+    std::size_t particlesDrawn = 0;
     std::size_t drawCalls = 0;
     std::size_t uiQuads = 0;
     // Labels laid out and drawn on the CPU this frame (the others came from the cache).

@@ -50,9 +50,7 @@ bool GlScenePass::Initialize(std::string& error) {
         return false;
     }
     emptyVertexArray_ = GlObject(GlObjectKind::VertexArray, counter_);
-    for (InstanceBuffer& instances : instanceBuffers_) {
-        instances.buffer = GlObject(GlObjectKind::Buffer, counter_);
-    }
+    instances_.Initialize(counter_);
     const GLuint sky = skyProgram_.Id();
     inverseViewProjection_ = glGetUniformLocation(sky, "uInverseViewProjection");
     skyTop_ = glGetUniformLocation(sky, "uTop");
@@ -65,10 +63,7 @@ void GlScenePass::Release() {
     meshPrograms_.Release();
     skyProgram_.Release();
     emptyVertexArray_.Release();
-    for (InstanceBuffer& instances : instanceBuffers_) {
-        instances.buffer.Release();
-        instances.capacity = 0;
-    }
+    instances_.Release();
 }
 
 void GlScenePass::Draw(const SceneDrawList& list, std::int64_t frame, float time) {
@@ -171,22 +166,11 @@ void GlScenePass::DrawSky(const SceneDrawList& list) {
 
 void GlScenePass::UploadInstances(const SceneDrawList& list) {
     const auto& instances = list.Instances();
-    currentInstanceBuffer_ = (currentInstanceBuffer_ + 1) % kInstanceBuffers;
-    InstanceBuffer& target = instanceBuffers_[currentInstanceBuffer_];
-    glBindBuffer(GL_ARRAY_BUFFER, target.buffer.Id());
-    if (instances.size() > target.capacity) {
-        target.capacity = std::max<std::size_t>(instances.size() + instances.size() / 2, 64);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(target.capacity * sizeof(MeshInstanceData)), nullptr,
-                     GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstanceData)),
-                    instances.data());
+    instances_.Upload(instances.data(), instances.size() * sizeof(MeshInstanceData));
 }
 
 void GlScenePass::PointInstanceAttributes(std::size_t firstInstance) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffers_[currentInstanceBuffer_].buffer.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, instances_.Current());
     const std::size_t base = firstInstance * sizeof(MeshInstanceData);
     for (const InstanceAttribute& attribute : kInstanceAttributes) {
         glEnableVertexAttribArray(attribute.location);

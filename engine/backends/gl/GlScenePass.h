@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,6 +8,7 @@
 #include "engine/backends/gl/GlMeshCache.h"
 #include "engine/backends/gl/GlMeshPrograms.h"
 #include "engine/backends/gl/GlObject.h"
+#include "engine/backends/gl/GlStreamBuffer.h"
 #include "engine/backends/gl/GlTextureCache.h"
 
 namespace engine {
@@ -57,15 +57,7 @@ class GlScenePass {
     GlMeshPrograms meshPrograms_;
     GlObject skyProgram_;
     GlObject emptyVertexArray_;
-    // A few instance buffers taken in turn: a frame writes one the driver is done with, so
-    // neither a stall nor a fresh allocation is needed while the frames before are drawn.
-    static constexpr std::size_t kInstanceBuffers = 3;
-    struct InstanceBuffer {
-        GlObject buffer;
-        std::size_t capacity = 0;
-    };
-    std::array<InstanceBuffer, kInstanceBuffers> instanceBuffers_;
-    std::size_t currentInstanceBuffer_ = 0;
+    GlStreamBuffer instances_;
     std::size_t drawCalls_ = 0;
 
     GLint inverseViewProjection_ = -1;

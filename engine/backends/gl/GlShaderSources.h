@@ -165,4 +165,37 @@ void main() {
 }
 )";
 
+// Particles, instanced: a square per particle turned to face the camera, its corner from the
+// vertex number (a strip of four), a soft round spot in it.
+inline constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec4 iCentreSize;
+layout(location = 1) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+    vColor = iColor;
+    float halfSize = iCentreSize.w * 0.5;
+    vec3 world = iCentreSize.xyz + (uCameraRight * vCorner.x + uCameraUp * vCorner.y) * halfSize;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    gl_Position.y = -gl_Position.y;
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float spot = 1.0 - smoothstep(0.6, 1.0, length(vCorner));
+    if (spot <= 0.0) {
+        discard;
+    }
+    fragColor = vec4(vColor.rgb, vColor.a * spot);
+}
+)";
+
 }  // namespace engine::gl_shaders

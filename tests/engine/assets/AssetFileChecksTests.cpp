@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/audio/AudioAssets.h"
@@ -22,7 +23,8 @@ using testsupport::ObjectChain;
 class AssetFileChecks : public testsupport::EngineTest {
   protected:
     AssetFileChecks() {
-        for (const char* folder : {"scenes", "templates", "resources", "materials", "audio"}) {
+        for (const char* folder :
+             {"scenes", "templates", "resources", "materials", "audio", "animations"}) {
             std::filesystem::create_directories(assets_ / folder);
         }
         Write("scenes/Healthy.scene.json", R"({"objects": [{"name": "H"}]})");
@@ -96,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [] {
                          return engine::Assets::Load<engine::AudioMixer>("audio/Deep.mixer.json") !=
                                 nullptr;
+                     },
+                     true},
+        DeepFileCase{"AnimationClip", "animations/Deep.anim.json",
+                     R"({"position": )" + NestedArrays(300) + "}",
+                     [] {
+                         return engine::Assets::Load<engine::AnimationClip>(
+                                    "animations/Deep.anim.json") != nullptr;
                      },
                      true}),
     [](const ::testing::TestParamInfo<DeepFileCase>& info) { return info.param.name; });
