@@ -10,9 +10,9 @@ namespace OrvFramework::Fw {
 //
 // Tick ignores a delta that is not finite or is negative, with one error line: infinity would
 // never wrap, NaN would poison the position, and a negative step would leave the elapsed time
-// below 0. A tick of up to kLoopedSweeps whole sweeps wraps one sweep at a time; a longer one
-// wraps in one step, the direction flipped by the parity of its whole sweeps, so no finite
-// delta spins for long.
+// below 0. A tick that leaves fewer than kLoopedSweeps whole sweeps wraps one sweep at a time;
+// a longer one wraps in one step, the direction flipped by the parity of its whole sweeps, so
+// no finite delta spins for long.
 class RoulettePosition {
   public:
     // Ticks of fewer whole sweeps than this wrap one sweep at a time.
