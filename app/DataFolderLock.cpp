@@ -8,12 +8,12 @@
 #include <cstring>
 #include <system_error>
 
-#include "app/EscapedText.h"
+#include "engine/core/EscapedText.h"
 
 namespace app {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-    const std::string shown = EscapeControlCharacters(folder.string());
+    const std::string shown = engine::EscapeControlCharacters(folder.string());
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
     if (folderError) {

@@ -11,6 +11,7 @@
 #include "app/StageBotHook.h"
 #include "app/StopSignals.h"
 #include "app/TextMeasuring.h"
+#include "app/UrlOpening.h"
 #include "app/VideoDecoding.h"
 #include "app/WindowHost.h"
 #include "engine/core/Log.h"
@@ -71,6 +72,7 @@ void PrintReport(const engine::Runtime& runtime) {
 int RunGame(const LaunchOptions& options, Host& host) {
     engine::Runtime runtime(MakeRuntimeConfig(options, host));
     PrepareRun(options);
+    InstallUrlOpening(options, host.Browser(), UrlEnvironment::FromProcess());
     AddReportSections(runtime);
     if (!runtime.Start(kFirstScene)) {
         if (options.report) {

@@ -22,6 +22,7 @@ class HeadlessHost final : public Host {
     }
     engine::Renderer* FrameRenderer() override { return nullptr; }
     void Present() override {}
+    std::shared_ptr<OrvFramework::Platform::UrlOpener> Browser() const override { return nullptr; }
 
   private:
     std::optional<SafeAreaInsets> safeArea_;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/audio/AudioDevice.h"
+#include "platform/UrlOpener.h"
 
 namespace engine {
 class Renderer;
@@ -23,6 +26,8 @@ class Host {
     virtual engine::Renderer* FrameRenderer() = 0;
     // Shows the frame just run.
     virtual void Present() = 0;
+    // The desktop's browser; null when the run has none to show it in (headless).
+    virtual std::shared_ptr<OrvFramework::Platform::UrlOpener> Browser() const = 0;
 };
 
 }  // namespace app

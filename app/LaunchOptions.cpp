@@ -11,7 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/EscapedText.h"
+#include "engine/core/EscapedText.h"
 #include "engine/render/Screen.h"
 
 #ifndef ORV_DEFAULT_ASSETS_DIR
@@ -35,7 +35,7 @@ LaunchExit UsageError(const std::string& what) {
 
 // An echoed value keeps the message on one line, whatever bytes it holds.
 std::string Quoted(const std::string& value) {
-    return "'" + EscapeControlCharacters(value) + "'";
+    return "'" + engine::EscapeControlCharacters(value) + "'";
 }
 
 template <typename Int>
@@ -165,6 +165,16 @@ std::variant<std::filesystem::path, BadValue> ParseFile(const std::string& text)
     return std::filesystem::path(text);
 }
 
+std::variant<UrlOpening, BadValue> ParseUrlOpening(const std::string& text) {
+    if (text == "record") {
+        return UrlOpening::Record;
+    }
+    if (text == "browser") {
+        return UrlOpening::Browser;
+    }
+    return BadValue{Quoted(text) + " is neither record nor browser"};
+}
+
 // Parses one option's text into its field; the first bad value becomes the run's error.
 template <typename Field, typename Parser>
 void Take(const std::optional<std::string>& text, const char* option, Parser parse, Field& field,
@@ -193,7 +203,7 @@ std::string OneLine(std::string text) {
     while (!text.empty() && text.back() == ' ') {
         text.pop_back();
     }
-    return EscapeControlCharacters(text);
+    return engine::EscapeControlCharacters(text);
 }
 
 }  // namespace
@@ -220,7 +230,7 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
     options.assetsDir = defaults.assetsDir;
 
     std::optional<std::string> frames, dt, dataDir, assetsDir, seed;
-    std::optional<std::string> window, screenshot, stages, safeArea;
+    std::optional<std::string> window, screenshot, stages, safeArea, openUrls;
 
     CLI::App cli{"Runs the game. Without --frames it runs until interrupted (Ctrl+C).", kProgram};
     cli.allow_extras();
@@ -248,6 +258,13 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
         ->type_name("FILE");
     cli.add_option("--safe-area", safeArea, "Pixels kept clear at each edge, e.g. 0,80,0,40")
         ->type_name("L,T,R,B");
+    cli.add_option(
+           "--open-urls", openUrls,
+           "Web addresses the game opens: record them in the data folder, or open them "
+           "in the browser (only ever in a window run, and never while ORV_OPEN_URLS=record "
+           "or CI is set)")
+        ->type_name("record|browser")
+        ->default_str("browser for an interactive window run, else record");
 
     // CLI11 takes its arguments last-first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -279,6 +296,7 @@ LaunchParseResult ParseLaunchOptions(std::span<const std::string> args,
     if (!error && options.safeArea) {
         error = CheckSafeAreaLeavesRoom(options, *safeArea);
     }
+    Take(openUrls, "--open-urls", ParseUrlOpening, options.openUrls, error);
     if (error) {
         return *error;
     }

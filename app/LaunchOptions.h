@@ -31,6 +31,10 @@ struct SafeAreaInsets {
 // Landscape, the desktop's usual shape; a phone layout is asked for with --window 720x1280.
 inline constexpr WindowSize kDefaultWindowSize{1280, 720};
 
+// Where the web addresses the game opens go: a record (log line and
+// <data-dir>/opened-urls.jsonl) or the desktop's browser.
+enum class UrlOpening { Record, Browser };
+
 // How orv-game was asked to run.
 struct LaunchOptions {
     bool headless = false;
@@ -45,6 +49,7 @@ struct LaunchOptions {
     bool autoplay = false;  // the bot plays: it is put on the player of every play scene
     std::optional<std::int64_t> stages;  // with autoplay: end the run once this many are cleared
     std::optional<SafeAreaInsets> safeArea;  // none: the whole screen is safe
+    std::optional<UrlOpening> openUrls;      // none: see ChooseUrlOpening
 
     bool operator==(const LaunchOptions&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/AudioOutput.h"
+#include "app/BrowserUrlOpener.h"
 #include "app/ScreenShape.h"
 #include "engine/backends/gl/GlRenderer.h"
 #include "engine/backends/sdl/SdlWindow.h"
@@ -64,6 +65,10 @@ WindowHost::~WindowHost() {
 
 engine::AudioDeviceFactory WindowHost::AudioOutput() const {
     return SdlAudioOutput();
+}
+
+std::shared_ptr<OrvFramework::Platform::UrlOpener> WindowHost::Browser() const {
+    return std::make_shared<BrowserUrlOpener>();
 }
 
 // The window sets the screen's size and orientation from its drawable; the insets follow it

@@ -38,6 +38,7 @@ class WindowHost final : public Host {
     bool PumpEvents() override;
     engine::Renderer* FrameRenderer() override;
     void Present() override;
+    std::shared_ptr<OrvFramework::Platform::UrlOpener> Browser() const override;
 
     // Ends the window's part of the run: writes the screenshot when one was asked for, then
     // releases what the renderer made. False, after one error line, when the screenshot could

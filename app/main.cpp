@@ -2,10 +2,10 @@
 #include <iostream>
 #include <variant>
 
-#include "app/EscapedText.h"
 #include "app/GameHost.h"
 #include "app/LaunchOptions.h"
 #include "app/StopSignals.h"
+#include "engine/core/EscapedText.h"
 
 int main(int argc, char** argv) {
     // First of all: a stop asked while the run starts must end it cleanly, not kill it half-way.
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     try {
         return app::RunGame(std::get<app::LaunchOptions>(parsed));
     } catch (const std::exception& e) {
-        std::cerr << "orv-game: " << app::EscapeControlCharacters(e.what()) << '\n';
+        std::cerr << "orv-game: " << engine::EscapeControlCharacters(e.what()) << '\n';
         return 1;
     }
 }

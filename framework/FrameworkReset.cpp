@@ -2,6 +2,7 @@
 
 #include "framework/qel/FilePrefs.h"
 #include "platform/PlatformBridge.h"
+#include "platform/UrlService.h"
 #include "services/ServiceHub.h"
 
 namespace OrvFramework {
@@ -9,6 +10,7 @@ namespace OrvFramework {
 void ResetFrameworkState() {
     Qel::FilePrefs::Close();
     Platform::PlatformBridge::ResetSharedState();
+    Platform::UrlService::Reset();
     services::ServiceHub::Clear();
 }
 

@@ -39,8 +39,6 @@ class AnalyticsLog {
                                   const EventParameters& parameters);
 
   private:
-    bool WriteLine(const std::string& line, std::string& error);
-
     std::filesystem::path file_;
     std::mutex mutex_;
     bool failing_ = false;  // a write failed; the next failure is not logged again

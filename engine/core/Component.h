@@ -56,6 +56,8 @@ struct FrameHooks {
 //   OnLateUpdate  each frame while live, after every OnUpdate
 //   OnDisable     each time the component stops being live
 //   OnDestroy     once, when it is destroyed, if OnCreate ran
+// and, outside that order, OnHierarchyChanged whenever the object is given another parent or
+// another place among its siblings.
 class Component : public Object {
   public:
     ~Component() override;
@@ -100,6 +102,8 @@ class Component : public Object {
     virtual void OnLateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The parent it had before (the same one when only the sibling order changed).
+    virtual void OnHierarchyChanged(Transform* previousParent) { (void)previousParent; }
 
   private:
     friend class SceneObject;

@@ -116,6 +116,14 @@ void Lifecycle::RefreshComponent(Component& component) {
     }
 }
 
+void Lifecycle::HierarchyChanged(SceneObject& object, Transform* previousParent) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        Guarded(component, "OnHierarchyChanged",
+                [&] { component.OnHierarchyChanged(previousParent); });
+    }
+}
+
 void Lifecycle::Refresh(SceneObject& object) {
     const Transform* parent = object.GetTransform().Parent();
     const bool parentActive = parent == nullptr || parent->Owner().activeInHierarchy_;

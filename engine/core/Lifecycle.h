@@ -10,6 +10,7 @@ namespace engine {
 class Component;
 class Object;
 class SceneObject;
+class Transform;
 
 // Runs the components' hooks: keeps the live components of each per-frame pass (those whose
 // type overrides its hook) in the order they became live, the ones waiting for their first
@@ -20,6 +21,8 @@ class Lifecycle {
     // enable and disable hooks that the change calls for.
     static void Refresh(SceneObject& root);
     static void RefreshComponent(Component& component);
+    // Tells the object's components that its parent or sibling order changed.
+    static void HierarchyChanged(SceneObject& object, Transform* previousParent);
 
     static void RunFirstFrames();
     static void RunPhysicsStep();

@@ -113,6 +113,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
+    Transform* const previousParent = parent_;
 
     DetachFromParent();
     parent_ = parent;
@@ -134,6 +135,8 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (newScene != nullptr && owner.GetScene() != nullptr && newScene != owner.GetScene()) {
         owner.GetScene()->MoveTreeTo(owner, *newScene);
     }
+    // Before the enable and disable hooks, which may destroy the object.
+    Lifecycle::HierarchyChanged(owner, previousParent);
     if (owner.GetScene() != nullptr) {
         Lifecycle::Refresh(owner);
     }
@@ -169,6 +172,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     siblings.insert(
         siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+    Lifecycle::HierarchyChanged(Owner(), parent_);
 }
 
 void Transform::DetachFromParent() {

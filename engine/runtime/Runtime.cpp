@@ -23,6 +23,7 @@
 #include "engine/time/FrameTiming.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/LayoutQueue.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/video/VideoDecoder.h"
 
@@ -117,6 +118,7 @@ void Runtime::Tick(float realStep) {
     TaskScheduler::RunUpdatePhase();
     Lifecycle::RunLateUpdate();
     CameraBrain::UpdateAll();
+    LayoutQueue::ResolvePending();
     Render();
 
     TaskScheduler::RunEndOfFramePhase();

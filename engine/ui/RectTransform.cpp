@@ -62,34 +62,55 @@ Rect RectTransform::ResolveInParent(const Rect& parentRect, Vector2 anchorMin, V
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
+    if (anchor == anchorMin_) {
+        return;
+    }
     Sync();
     anchorMin_ = anchor;
     MarkAnchoredWritten();
     Sync();
+    LayoutInputChanged();
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
+    if (anchor == anchorMax_) {
+        return;
+    }
     Sync();
     anchorMax_ = anchor;
     MarkAnchoredWritten();
     Sync();
+    LayoutInputChanged();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
+    if (pivot == pivot_) {
+        return;
+    }
     Sync();
     pivot_ = pivot;
     MarkAnchoredWritten();
     Sync();
+    LayoutInputChanged();
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    if (sizeDelta == sizeDelta_) {
+        return;
+    }
     Sync();
     sizeDelta_ = sizeDelta;
     MarkAnchoredWritten();
     Sync();
+    LayoutInputChanged();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
+    ResolvePendingLayout();
+    return CurrentAnchoredPosition();
+}
+
+Vector2 RectTransform::CurrentAnchoredPosition() const {
     Sync();
     return {anchoredPosition_.x, anchoredPosition_.y};
 }
@@ -103,7 +124,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 Vector3 RectTransform::AnchoredPosition3D() const {
-    Sync();
+    ResolvePendingLayout();
     return anchoredPosition_;
 }
 
@@ -114,48 +135,88 @@ void RectTransform::SetAnchoredPosition3D(Vector3 position) {
 }
 
 Vector2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - sizeDelta_ * pivot_;
+    ResolvePendingLayout();
+    return CurrentAnchoredPosition() - sizeDelta_ * pivot_;
 }
 
 Vector2 RectTransform::OffsetMax() const {
-    return AnchoredPosition() + sizeDelta_ * (Vector2{1.0f} - pivot_);
+    ResolvePendingLayout();
+    return CurrentAnchoredPosition() + sizeDelta_ * (Vector2{1.0f} - pivot_);
 }
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
-    const Vector2 keptMax = OffsetMax();
-    sizeDelta_ = keptMax - offset;
-    SetAnchoredPosition(offset + sizeDelta_ * pivot_);
+    const Vector2 keptMax = CurrentAnchoredPosition() + sizeDelta_ * (Vector2{1.0f} - pivot_);
+    const Vector2 size = keptMax - offset;
+    SetAnchoredPosition(offset + size * pivot_);
+    SetSizeDelta(size);
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
-    const Vector2 keptMin = OffsetMin();
-    sizeDelta_ = offset - keptMin;
-    SetAnchoredPosition(keptMin + sizeDelta_ * pivot_);
+    const Vector2 keptMin = CurrentAnchoredPosition() - sizeDelta_ * pivot_;
+    const Vector2 size = offset - keptMin;
+    SetAnchoredPosition(keptMin + size * pivot_);
+    SetSizeDelta(size);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-    const int i = axis == Axis::Horizontal ? 0 : 1;
-    const Rect parent = ParentRect();
+    const int i = IndexOf(axis);
+    const Rect parent = CurrentParentRect();
     const float parentSize = i == 0 ? parent.width : parent.height;
     Vector2 delta = sizeDelta_;
     delta[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
     SetSizeDelta(delta);
 }
 
+void RectTransform::SetInsetAndSizeFromParentStart(Axis axis, float inset, float size) {
+    const int i = IndexOf(axis);
+    const float anchor = i == 0 ? 0.0f : 1.0f;
+    const float position = i == 0 ? inset + size * pivot_[i] : -(inset + size * (1.0f - pivot_[i]));
+    Sync();
+    if (anchorMin_[i] == anchor && anchorMax_[i] == anchor && sizeDelta_[i] == size &&
+        anchoredPosition_[i] == position) {
+        return;
+    }
+    const bool resized = anchorMin_[i] != anchorMax_[i] || sizeDelta_[i] != size;
+    anchorMin_[i] = anchor;
+    anchorMax_[i] = anchor;
+    sizeDelta_[i] = size;
+    anchoredPosition_[i] = position;
+    MarkAnchoredWritten();
+    Sync();
+    if (resized) {
+        LayoutInputChanged();
+    }
+}
+
 Vector2 RectTransform::Size() const {
-    const Rect parent = ParentRect();
+    ResolvePendingLayout();
+    return CurrentSize();
+}
+
+Vector2 RectTransform::CurrentSize() const {
+    // Pinned anchors take nothing of the parent's size: no walk up the parents' rectangles.
+    if (anchorMin_ == anchorMax_) {
+        return sizeDelta_;
+    }
+    const Rect parent = CurrentParentRect();
     return SizeOf(parent) * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vector2 size = Size();
+    ResolvePendingLayout();
+    return CurrentLocalRect();
+}
+
+Rect RectTransform::CurrentLocalRect() const {
+    const Vector2 size = CurrentSize();
     const Vector2 min = -pivot_ * size;
     return {min.x, min.y, size.x, size.y};
 }
 
 Rect RectTransform::RectInParent() const {
-    return ResolveInParent(ParentRect(), anchorMin_, anchorMax_, pivot_, AnchoredPosition(),
-                           sizeDelta_);
+    ResolvePendingLayout();
+    return ResolveInParent(CurrentParentRect(), anchorMin_, anchorMax_, pivot_,
+                           CurrentAnchoredPosition(), sizeDelta_);
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {
@@ -164,12 +225,26 @@ RectTransform* RectTransform::ParentRectTransform() const {
 }
 
 Rect RectTransform::ParentRect() const {
+    ResolvePendingLayout();
+    return CurrentParentRect();
+}
+
+Rect RectTransform::CurrentParentRect() const {
     const RectTransform* parent = ParentRectTransform();
-    return parent != nullptr ? parent->LocalRect() : Rect{};
+    return parent != nullptr ? parent->CurrentLocalRect() : Rect{};
+}
+
+void RectTransform::OnHierarchyChanged(Transform* previousParent) {
+    LayoutQueue::MarkDirty(*this);
+    if (previousParent != nullptr) {
+        if (const auto* previous = previousParent->Owner().GetComponent<RectTransform>()) {
+            LayoutQueue::MarkDirty(*previous);
+        }
+    }
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    return PivotInParent(ParentRect(), anchorMin_, anchorMax_, pivot_, Vector2{0.0f});
+    return PivotInParent(CurrentParentRect(), anchorMin_, anchorMax_, pivot_, Vector2{0.0f});
 }
 
 void RectTransform::Sync() const {
@@ -177,6 +252,8 @@ void RectTransform::Sync() const {
     const Vector3 local = transform.LocalPosition();
     if (authority_ == Authority::Synced && local != lastLocal_) {
         authority_ = Authority::Local;
+        // Something moved the Transform: a layout group above puts it back in its place.
+        LayoutQueue::MarkDirty(*this);
     }
     const Vector2 reference = AnchorReference();
     if (authority_ == Authority::Local) {
@@ -192,7 +269,8 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
-    const Rect rect = LocalRect();
+    ResolvePendingLayout();
+    const Rect rect = CurrentLocalRect();
     const Transform& transform = GetTransform();
     corners[0] = transform.TransformPoint({rect.XMin(), rect.YMin(), 0.0f});
     corners[1] = transform.TransformPoint({rect.XMin(), rect.YMax(), 0.0f});
@@ -212,7 +290,7 @@ Canvas* RectTransform::RootCanvas() const {
 
 std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint,
                                                          const Camera* camera) const {
-    Sync();
+    ResolvePendingLayout();
     Ray ray;
     bool behindIsAMiss = false;
     if (const Canvas* canvas = RootCanvas()) {
@@ -241,7 +319,7 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     if (!local) {
         return false;
     }
-    const Rect rect = LocalRect();
+    const Rect rect = CurrentLocalRect();
     return local->x >= rect.XMin() && local->x <= rect.XMax() && local->y >= rect.YMin() &&
            local->y <= rect.YMax();
 }
@@ -251,7 +329,7 @@ std::optional<Rect> RectTransform::ScreenRect() const {
     if (canvas == nullptr) {
         return std::nullopt;
     }
-    Sync();
+    ResolvePendingLayout();
     Vector3 corners[4];
     GetWorldCorners(corners);
     Vector2 min = canvas->WorldToScreen(corners[0]);
@@ -282,7 +360,7 @@ void RectTransform::Fields(FieldVisitor& visitor) {
             authority_ = Authority::Synced;
         }
     } else {
-        Sync();
+        ResolvePendingLayout();
         detail::AnchoredPositionValue anchored{anchoredPosition_};
         visitor("anchoredPosition", anchored);
     }

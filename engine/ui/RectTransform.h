@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/LayoutQueue.h"
 
 namespace engine {
 
@@ -28,11 +29,17 @@ class Canvas;
 //
 // Without a parent rectangle (a root, or a parent without one) the parent's rectangle is empty
 // at the origin: the anchored position is the local position.
+//
+// Layout groups and size fitters drive some rectangles (see LayoutQueue): every read of a
+// rectangle here first resolves the layout a change left pending, so a rectangle read right
+// after a change already shows the new layout.
 class RectTransform final : public Component {
     ORV_COMPONENT(RectTransform)
 
   public:
     enum class Axis { Horizontal, Vertical };
+    // 0 across, 1 up: the axis's component of a vector.
+    static constexpr int IndexOf(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
 
     // The rectangle in the parent's local space, from the parent's rectangle (also in the
     // parent's local space) and the layout values. Ignores this object's rotation and scale.
@@ -42,13 +49,22 @@ class RectTransform final : public Component {
     static Vector2 PivotInParent(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
                                  Vector2 pivot, Vector2 anchoredPosition);
 
-    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMin() const {
+        ResolvePendingLayout();
+        return anchorMin_;
+    }
     void SetAnchorMin(Vector2 anchor);
-    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 AnchorMax() const {
+        ResolvePendingLayout();
+        return anchorMax_;
+    }
     void SetAnchorMax(Vector2 anchor);
     Vector2 Pivot() const { return pivot_; }
     void SetPivot(Vector2 pivot);
-    Vector2 SizeDelta() const { return sizeDelta_; }
+    Vector2 SizeDelta() const {
+        ResolvePendingLayout();
+        return sizeDelta_;
+    }
     void SetSizeDelta(Vector2 sizeDelta);
 
     Vector2 AnchoredPosition() const;
@@ -63,6 +79,10 @@ class RectTransform final : public Component {
     void SetOffsetMax(Vector2 offset);
     // Sets the size along one axis as it comes out against the current anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Pins the rectangle along one axis to the parent's left edge (horizontal) or top edge
+    // (vertical), `inset` in from it and `size` long; the pivot stays. How a layout group
+    // places its children.
+    void SetInsetAndSizeFromParentStart(Axis axis, float inset, float size);
 
     // This rectangle in its own local space (the pivot at the origin).
     Rect LocalRect() const;
@@ -100,8 +120,29 @@ class RectTransform final : public Component {
 
   protected:
     void OnCreate() override { Sync(); }
+    // Joining, leaving or moving in a hierarchy changes the layout around the rectangle.
+    void OnEnable() override { LayoutQueue::MarkDirty(*this); }
+    void OnDisable() override { LayoutQueue::MarkDirty(*this); }
+    void OnHierarchyChanged(Transform* previousParent) override;
 
   private:
+    friend class LayoutQueue;
+
+    // Takes in a write to the Transform first, which a layout group above may undo.
+    void ResolvePendingLayout() const {
+        Sync();
+        if (LayoutQueue::HasPending()) {
+            LayoutQueue::ResolvePending();
+        }
+    }
+    // The unresolved forms of the reads, for the writes and for the layout itself.
+    Vector2 CurrentSize() const;
+    Rect CurrentLocalRect() const;
+    Rect CurrentParentRect() const;
+    Vector2 CurrentAnchoredPosition() const;
+    // Tells the layout that the rectangle's size or pivot changed.
+    void LayoutInputChanged() const { LayoutQueue::SizeChanged(*this); }
+
     // Which side was written last and wins at the next Sync.
     enum class Authority { Synced, Anchored, Local };
 
@@ -119,6 +160,8 @@ class RectTransform final : public Component {
     mutable Vector3 lastLocal_{0.0f};
     // A new rectangle keeps its object where it is.
     mutable Authority authority_ = Authority::Local;
+    // Waiting in the layout queue as a layout root.
+    mutable bool layoutQueued_ = false;
 };
 
 }  // namespace engine

@@ -119,6 +119,8 @@ struct Tag {
     TagKind kind = TagKind::Unknown;
     bool closing = false;
     std::string_view value;
+    // An opened link's index among the label's links.
+    int link = -1;
 };
 
 Tag ReadTag(std::string_view inside) {
@@ -147,6 +149,7 @@ bool ApplyTag(const Tag& tag, RichTextRuns::Run& style) {
             style.underline = true;
             return true;
         case TagKind::Link:
+            style.link = tag.link;
             return true;
         case TagKind::Color: {
             const auto color = RichTextRuns::ParseColor(tag.value);
@@ -181,7 +184,8 @@ bool ApplyTag(const Tag& tag, RichTextRuns::Run& style) {
 
 bool RichTextRuns::Run::SameStyle(const Run& other) const {
     return bold == other.bold && italic == other.italic && underline == other.underline &&
-           color == other.color && sizeScale == other.sizeScale && size == other.size;
+           color == other.color && sizeScale == other.sizeScale && size == other.size &&
+           link == other.link;
 }
 
 std::optional<Color> RichTextRuns::ParseColor(std::string_view text) {
@@ -242,8 +246,13 @@ RichTextRuns RichTextRuns::Parse(std::string_view text, bool richText) {
         }
         parsed.Append(text.substr(plainStart, i - plainStart), style);
         if (!tag.closing) {
-            open.push_back({tag, style});
-            ApplyTag(tag, style);
+            Tag opened = tag;
+            if (opened.kind == TagKind::Link) {
+                opened.link = static_cast<int>(parsed.linkIds_.size());
+                parsed.linkIds_.emplace_back(opened.value);
+            }
+            open.push_back({opened, style});
+            ApplyTag(opened, style);
         } else {
             for (std::size_t k = open.size(); k > 0; --k) {
                 if (open[k - 1].tag.kind != tag.kind) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutQueue.h"
 
 namespace engine {
 
@@ -40,22 +41,27 @@ class Text final : public Graphic {
   public:
     Text() : Graphic(Color::Black()) {}
 
+    // Changes of the text, size, tags or font change its preferred size (LayoutResolver).
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { SetLayoutInput(Owner(), text_, std::move(text)); }
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
+    void SetFontSize(int size) { SetLayoutInput(Owner(), fontSize_, size); }
     TextAlignment Alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
     bool RichText() const { return richText_; }
-    void SetRichText(bool rich) { richText_ = rich; }
+    void SetRichText(bool rich) { SetLayoutInput(Owner(), richText_, rich); }
     // The font's address under the assets folder; empty: the renderer's default font.
     const std::string& Font() const { return font_; }
-    void SetFont(std::string address) { font_ = std::move(address); }
+    void SetFont(std::string address) { SetLayoutInput(Owner(), font_, std::move(address)); }
 
     // The text without its rich-text tags (as is when richText is off).
     std::string PlainText() const;
 
     void Fields(FieldVisitor& visitor) override;
+
+  protected:
+    void OnEnable() override { LayoutQueue::MarkDirty(Owner()); }
+    void OnDisable() override { LayoutQueue::MarkDirty(Owner()); }
 
   private:
     std::string text_;

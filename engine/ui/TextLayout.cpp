@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -128,7 +129,9 @@ TextLayout TextLayout::Make(const TextLayoutRequest& request, TextMeasurer& meas
     if (!labelFace) {
         return layout;
     }
-    layout.runs_ = RichTextRuns::Parse(request.text, request.richText).Runs();
+    RichTextRuns parsed = RichTextRuns::Parse(request.text, request.richText);
+    layout.linkIds_ = parsed.LinkIds();
+    layout.runs_ = std::move(parsed).Runs();
     Placer placer(layout, request, measurer);
     for (std::size_t run = 0; run < layout.runs_.size(); ++run) {
         placer.PlaceRun(run);

@@ -55,6 +55,8 @@ class TextLayout {
     const std::vector<RichTextRuns::Run>& Runs() const { return runs_; }
     const std::vector<Word>& Words() const { return words_; }
     const std::vector<Line>& Lines() const { return lines_; }
+    // The ids of the label's <link> regions; a run's `link` indexes it.
+    const std::vector<std::string>& LinkIds() const { return linkIds_; }
     // The widest line, and from the first line's top to the last one's bottom.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -68,6 +70,7 @@ class TextLayout {
     std::vector<RichTextRuns::Run> runs_;
     std::vector<Word> words_;
     std::vector<Line> lines_;
+    std::vector<std::string> linkIds_;
     int width_ = 0;
     int height_ = 0;
 };

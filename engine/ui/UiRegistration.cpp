@@ -5,8 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerInputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -41,6 +43,9 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<EventSystem>();
     RegisterToggleAndSliderComponents();
     ComponentRegistry::Register<PointerInputModule>();
+    ComponentRegistry::Register<HorizontalLayoutGroup>();
+    ComponentRegistry::Register<VerticalLayoutGroup>();
+    ComponentRegistry::Register<ContentSizeFitter>();
 
     Operations::Register<Button>("Click", &Button::Click);
     Operations::Register<Button, bool>("SetInteractable", &Button::SetInteractable);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutQueue.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void ResetUiState() {
     Canvas::ResetRegistry();
     EventSystem::ResetRegistry();
+    LayoutQueue::Reset();
     TextMeasurer::Install(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/fw/SimpleAudioManager.h"
 #include "framework/fw/SlideUIAnimation.h"
 #include "framework/fw/TabPageRegistration.h"
+#include "framework/fw/TextHyperLink.h"
 #include "framework/fw/ToggleWidgetRegistration.h"
 #include "framework/fw/Tracking3DPosition.h"
 #include "framework/mediation/MediationManager.h"
@@ -30,6 +31,7 @@ void RegisterFrameworkComponents() {
     RegisterToggleWidgetComponents();
     engine::ComponentRegistry::Register<Qel::SafeTypes::SafeArea>();
     engine::ComponentRegistry::Register<Tracking3DPosition>();
+    engine::ComponentRegistry::Register<TextHyperLink>();
     RegisterClearTemplateComponents();
 }
 

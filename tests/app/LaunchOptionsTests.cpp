@@ -76,6 +76,12 @@ TEST(LaunchOptionsAcceptWellFormedArguments, ProduceTheOptions) {
         {"frames beyond 32 bits", {"--frames", "5000000000"}, DefaultsWith([](LaunchOptions& o) {
              o.frames = 5000000000LL;
          })},
+        {"web addresses recorded", {"--open-urls", "record"}, DefaultsWith([](LaunchOptions& o) {
+             o.openUrls = app::UrlOpening::Record;
+         })},
+        {"web addresses to the browser",
+         {"--open-urls=browser"},
+         DefaultsWith([](LaunchOptions& o) { o.openUrls = app::UrlOpening::Browser; })},
     };
     for (const AcceptedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,6 +119,8 @@ TEST(LaunchOptionsRejectBadArguments, WithOneLineAndUsageCode) {
         {{"--data-dir", ""}, "--data-dir: the folder name is empty"},
         {{"--assets="}, "--assets"},
         {{"--frames", "1", "--frames", "2"}, "--frames"},
+        {{"--open-urls", "shell"}, "--open-urls: 'shell' is neither record nor browser"},
+        {{"--open-urls", "Browser"}, "--open-urls: 'Browser' is neither record nor browser"},
         // Echoed values keep the message on one line and out of the terminal's control.
         {{"--frames", "1\n2"}, "--frames: '1\\n2' is not a whole number"},
         {{"--seed", "\x01"}, "--seed: '\\x01' is not a whole number"},
@@ -144,7 +152,7 @@ TEST(LaunchOptionsHelp, ExitsZeroWithTheOptionsAndDefaults) {
     EXPECT_EQ(help->exitCode, 0);
     for (const char* fragment :
          {"--headless", "--frames", "--dt", "--data-dir", "--assets", "--seed", "--report",
-          "--autoplay", "--stages", "/opt/orv/assets"}) {
+          "--autoplay", "--stages", "--open-urls", "/opt/orv/assets"}) {
         EXPECT_NE(help->message.find(fragment), std::string::npos) << fragment;
     }
 }

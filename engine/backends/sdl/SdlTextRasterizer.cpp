@@ -9,40 +9,10 @@
 #include "engine/backends/sdl/SdlFontCache.h"
 #include "engine/ui/RichTextRuns.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextPlacement.h"
 
 namespace engine {
 namespace {
-
-int HorizontalOffset(TextAlignment alignment, int room, int width) {
-    switch (alignment) {
-        case TextAlignment::UpperCenter:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter:
-            return static_cast<int>(std::floor(static_cast<float>(room - width) * 0.5f));
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            return room - width;
-        default:
-            return 0;
-    }
-}
-
-// From the bottom of the rectangle to the bottom of the text block, y up.
-int VerticalOffset(TextAlignment alignment, int room, int height) {
-    switch (alignment) {
-        case TextAlignment::UpperLeft:
-        case TextAlignment::UpperCenter:
-        case TextAlignment::UpperRight:
-            return room - height;
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight:
-            return static_cast<int>(std::floor(static_cast<float>(room - height) * 0.5f));
-        default:
-            return 0;
-    }
-}
 
 // A rendered run of glyphs as 8-bit coverage, read through whatever format SDL_ttf gave.
 class Coverage {
@@ -191,7 +161,8 @@ void DrawWord(SdlFontCache& fonts, const SdlTextRequest& request, const TextLayo
         run.color.value_or(Color{request.color.r, request.color.g, request.color.b, 1.0f});
     const int smear = fonts.BoldSmear(face);
     const TextLayout::Line& line = layout.Lines()[word.line];
-    const int left = pad + HorizontalOffset(request.alignment, layout.Width(), line.width) + word.x;
+    const int left =
+        pad + HorizontalTextOffset(request.alignment, layout.Width(), line.width) + word.x;
     const int top = pad + line.baseline - TTF_FontAscent(fill);
     const SDL_Color white{255, 255, 255, 255};
     const Coverage glyphs(TTF_RenderUTF8_Blended(fill, word.text.c_str(), white));
@@ -249,8 +220,8 @@ bool SdlTextRasterizer::Rasterize(const SdlTextRequest& request, SdlTextBitmap& 
     picture.Compose(request, request.outline > 0, bitmap.rgba);
     bitmap.width = picture.Width();
     bitmap.height = picture.Height();
-    bitmap.left = HorizontalOffset(request.alignment, request.boxWidth, layout.Width()) - pad;
-    bitmap.bottom = VerticalOffset(request.alignment, request.boxHeight, layout.Height()) - pad;
+    bitmap.left = HorizontalTextOffset(request.alignment, request.boxWidth, layout.Width()) - pad;
+    bitmap.bottom = VerticalTextOffset(request.alignment, request.boxHeight, layout.Height()) - pad;
     return true;
 }
 

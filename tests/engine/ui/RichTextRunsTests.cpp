@@ -96,4 +96,16 @@ TEST(RichTextTagsStyleRuns, ColourNamesAndHexForms) {
     EXPECT_FALSE(RichTextRuns::ParseColor("chartreuse").has_value());
 }
 
+// Links are numbered as their tags open; nested, the inner one holds its text, and closing it
+// gives the rest back to the outer one.
+TEST(RichTextTagsStyleRuns, LinkRegionsSplitRunsAndKeepTheirIds) {
+    const RichTextRuns parsed = RichTextRuns::Parse("a<link=x>b<link='y'>c</link>d</link>e", true);
+    std::string regions;
+    for (const RichTextRuns::Run& run : parsed.Runs()) {
+        regions += run.text + std::to_string(run.link) + " ";
+    }
+    EXPECT_EQ(regions, "a-1 b0 c1 d0 e-1 ");
+    EXPECT_EQ(parsed.LinkIds(), (std::vector<std::string>{"x", "y"}));
+}
+
 }  // namespace

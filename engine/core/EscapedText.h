@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace engine {
 
 // `text` with its control characters written out, so that a value echoed in a message keeps
 // the message on one line and cannot steer the terminal: \n, \r and \t by name, the other
@@ -11,4 +11,4 @@ namespace app {
 // other byte, backslashes and UTF-8 included, stays as it is.
 std::string EscapeControlCharacters(std::string_view text);
 
-}  // namespace app
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "app/EscapedText.h"
+#include "engine/core/EscapedText.h"
 
 #include <fmt/format.h>
 
-namespace app {
+namespace engine {
 namespace {
 
 constexpr unsigned char kDelete = 0x7f;
@@ -38,4 +38,4 @@ std::string EscapeControlCharacters(std::string_view text) {
     return escaped;
 }
 
-}  // namespace app
+}  // namespace engine
