@@ -16,6 +16,7 @@
 #include "framework/mediation/NetworkManager.h"
 #include "framework/mediation/RemoteConfig.h"
 #include "framework/qel/SafeTypes/SafeArea.h"
+#include "framework/templates/clear/ClearTemplateRegistration.h"
 #include "framework/templates/shop/ShopTemplateRegistration.h"
 #include "framework/templates/stageselect/StageSelectTemplateRegistration.h"
 
@@ -39,6 +40,7 @@ void RegisterFrameworkComponents() {
     RegisterOverlayComponents();
     RegisterShopTemplateComponents();
     RegisterStageSelectTemplateComponents();
+    RegisterClearTemplateComponents();
 }
 
 }  // namespace OrvFramework::Fw

@@ -1,70 +1,26 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/DataFolderLock.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct Finished {
-    int exitCode = -1;   // -1 when it did not exit (killed by a signal)
-    std::string output;  // stdout and stderr as they came
-};
+using testsupport::Finished;
 
-// Runs orv-game headless over `dataDir` for a few fixed-step frames. With `terminatedFirst`
-// a SIGTERM is waiting before the program's first instruction, as one sent in its first
-// milliseconds is: held blocked across the exec, it reaches the program once it unblocks it.
+// Runs orv-game headless over `dataDir` for a few fixed-step frames, with or without a SIGTERM
+// waiting before its first instruction.
 Finished RunOrvGame(const std::filesystem::path& dataDir, bool terminatedFirst) {
-    const std::vector<std::string> args = {
-        ORV_GAME_PROGRAM, "--headless", "--frames",     "20",         "--dt",          "0.02",
-        "--report",       "--assets",   ORV_ASSETS_DIR, "--data-dir", dataDir.string()};
-    std::vector<char*> argv;
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeEnds[1], STDOUT_FILENO);
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        if (terminatedFirst) {
-            sigset_t terminate;
-            sigemptyset(&terminate);
-            sigaddset(&terminate, SIGTERM);
-            ::sigprocmask(SIG_BLOCK, &terminate, nullptr);
-            ::raise(SIGTERM);
-        }
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    Finished finished;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
-        if (got > 0) {
-            finished.output.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return finished;
+    testsupport::ProcessRun run;
+    run.args = {ORV_GAME_PROGRAM, "--headless", "--frames",      "20",
+                "--dt",           "0.02",       "--report",      "--assets",
+                ORV_ASSETS_DIR,   "--data-dir", dataDir.string()};
+    run.terminatedFirst = terminatedFirst;
+    return testsupport::RunProcess(run);
 }
 
 std::vector<std::string> NamesIn(const std::filesystem::path& folder) {

@@ -8,20 +8,8 @@
 #include "app/LaunchOptions.h"
 #include "app/Screenshot.h"
 #include "app/WindowHost.h"
+#include "support/PngFile.h"
 #include "support/TempFolder.h"
-
-// The decoder is only for reading back what the writer wrote; static, so no other file's copy
-// of it can clash.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -111,19 +99,14 @@ TEST_F(ScreenshotFiles, PngHoldsThePixelsTopRowFirstAndOpaque) {
     std::string error;
     ASSERT_TRUE(shot.WritePng(file, error)) << error;
 
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
-    const std::vector<std::uint8_t> read(pixels, pixels + 3 * 2 * 4);
-    stbi_image_free(pixels);
-    EXPECT_EQ(width, 3);
-    EXPECT_EQ(height, 2);
+    const testsupport::PngPicture read = testsupport::ReadPng(file);
+    ASSERT_TRUE(read.error.empty()) << read.error;
+    EXPECT_EQ(read.width, 3);
+    EXPECT_EQ(read.height, 2);
     const std::vector<std::uint8_t> opaque = {255, 0,   0,   255, 0,   255, 0,   255,
                                               0,   0,   255, 255, 128, 128, 128, 255,
                                               128, 128, 128, 255, 128, 128, 128, 255};
-    EXPECT_EQ(read, opaque);
+    EXPECT_EQ(read.rgba, opaque);
 }
 
 TEST_F(ScreenshotFiles, WrongSizeOrUnwritablePlaceIsAnError) {
