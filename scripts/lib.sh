@@ -40,6 +40,22 @@ orv_ensure_packages() {
     apt-get install -y "${missing[@]}" >&2
 }
 
+# orv_warn_if_disk_low NEEDED_GB DIR...
+# A full disk stops the compiler half-way with "No space left on device" far from its cause, so
+# say up front where the room is short. Only a warning: the estimate may be generous.
+orv_warn_if_disk_low() {
+    local needed_gb="$1" dir free_kb
+    shift
+    for dir in "$@"; do
+        free_kb="$(df -Pk "$dir" 2>/dev/null | awk 'NR == 2 { print $4 }')"
+        [[ $free_kb =~ ^[0-9]+$ ]] || continue
+        if ((free_kb < needed_gb * 1024 * 1024)); then
+            orv_say "warning: only $((free_kb / 1024)) MB free under $dir;" \
+                "the build needs about $needed_gb GB"
+        fi
+    done
+}
+
 orv_jobs() {
     nproc 2>/dev/null || echo 4
 }
