@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsStreams.h"
 #include "framework/fw/AsyncExtentions.h"
 #include "game/GradeUpArea.h"
+#include "game/TimedEffect.h"
 #include "game/TrashArea.h"
 #include "game/TrashCollecter.h"
 #include "game/WaterCleanArea.h"
@@ -227,19 +228,6 @@ void PlayerController::ReplaceCharacter(const BuiltCharacter& next) {
 }
 
 void PlayerController::ShowGradeUpEffect() {
-    const auto effectTemplate = _gradeUpEffectPrefab.Get();
-    if (effectTemplate == nullptr) {
-        return;  // unset: reported at start; unknown: reported by the asset database
-    }
-    engine::SceneObject* effect = engine::Instantiate(*effectTemplate, GetTransform());
-    if (effect == nullptr) {
-        return;
-    }
-    AsyncExtentions::DelayCall(
-        this,
-        [effectRef = engine::Ref<engine::SceneObject>(effect)] {
-            engine::Destroy(effectRef.Get());
-        },
-        kGradeUpEffectSeconds)
-        .Forget("PlayerController.DestroyEffect");
+    SpawnTimedEffect(this, _gradeUpEffectPrefab, GetTransform(), kGradeUpEffectSeconds,
+                     "PlayerController.DestroyEffect");
 }

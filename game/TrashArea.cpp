@@ -1,14 +1,11 @@
 #include "game/TrashArea.h"
 
 #include "engine/core/Fields.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "framework/fw/AsyncExtentions.h"
 #include "game/SplineRide.h"
-
-using OrvFramework::Fw::AsyncExtentions;
+#include "game/TimedEffect.h"
 
 void TrashArea::Fields(engine::FieldVisitor& v) {
     v("_effectSpawnRoot", _effectSpawnRoot);
@@ -52,20 +49,8 @@ void TrashArea::EmitThrowEffect() {
 }
 
 void TrashArea::EmitCrashEffect() {
-    engine::Transform* root = _effectSpawnRoot.Get();
-    const auto effectTemplate = _effectPrefab.Get();
-    if (root == nullptr || effectTemplate == nullptr) {
-        return;
+    if (engine::Transform* root = _effectSpawnRoot.Get()) {
+        SpawnTimedEffect(this, _effectPrefab, *root, kCrashEffectSeconds,
+                         "TrashArea.DestroyCrashEffect");
     }
-    engine::SceneObject* effect = engine::Instantiate(*effectTemplate, *root);
-    if (effect == nullptr) {
-        return;
-    }
-    AsyncExtentions::DelayCall(
-        this,
-        [effectRef = engine::Ref<engine::SceneObject>(effect)] {
-            engine::Destroy(effectRef.Get());
-        },
-        kCrashEffectSeconds)
-        .Forget("TrashArea.DestroyCrashEffect");
 }
