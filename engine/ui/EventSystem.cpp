@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -37,7 +38,7 @@ EventSystem* EventSystem::EnsureCurrent() {
     if (scene == nullptr) {
         return nullptr;
     }
-    SceneObject& object = scene->CreateObject("EventSystem");
+    SceneObject& object = scene->CreateObject(std::string(kObjectName));
     auto& events = object.AddComponent<EventSystem>();
     object.AddComponent<PointerInputModule>();
     return &events;

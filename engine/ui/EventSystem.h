@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,11 +27,14 @@ class EventSystem final : public Behaviour {
     ORV_COMPONENT(EventSystem)
 
   public:
+    // What EnsureCurrent names the object it makes.
+    static constexpr std::string_view kObjectName = "EventSystem";
+
     ~EventSystem() override;
 
     static EventSystem* Current();
     // The current event system, made with its pointer input module on a new object
-    // "EventSystem" of the active scene when there is none; null only when no scene is loaded.
+    // kObjectName of the active scene when there is none; null only when no scene is loaded.
     static EventSystem* EnsureCurrent();
 
     // One step of a device pointer, routed at once: a down starts a press when none is held,

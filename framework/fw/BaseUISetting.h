@@ -35,7 +35,6 @@ class BaseUISetting final : public engine::Behaviour {
     void OnCreate() override;
 
   private:
-    static void EnsureEventSystem();
     void UseSharedCamera();
     void DropOwnCamera(engine::Camera& own, const engine::SceneObject& shared) const;
 };
