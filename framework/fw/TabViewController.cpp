@@ -3,36 +3,19 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/async/Task.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "framework/fw/Context.h"
 #include "framework/fw/IndexCheck.h"
 #include "framework/fw/ItemDisplayView.h"
-#include "framework/fw/SceneManager.h"
+#include "framework/fw/RemoveOwnScene.h"
 
 namespace OrvFramework::Fw {
 namespace {
 
 using Direction = ItemDisplayView::Direction;
-
-// Free of the controller: the removal unloads the controller's own scene.
-engine::Task<> RemoveSceneNamed(std::string sceneName, std::string objectName) {
-    Context* context = co_await Context::GetContextAsync();
-    SceneManager* sceneManager = context != nullptr ? context->GetManager<SceneManager>() : nullptr;
-    if (sceneManager == nullptr) {
-        engine::Log::Error(
-            "no SceneManager is registered in the context; scene \"" + sceneName + "\" stays",
-            objectName);
-        co_return;
-    }
-    const bool removed = co_await sceneManager->RemoveScene(std::move(sceneName));
-    static_cast<void>(removed);
-}
 
 }  // namespace
 
@@ -142,11 +125,7 @@ void TabViewController::ReportTab(engine::Toggle& toggle) {
 }
 
 void TabViewController::RemoveScene() {
-    const engine::Scene* scene = Owner().GetScene();
-    if (scene == nullptr) {
-        return;
-    }
-    RemoveSceneNamed(scene->Name(), Owner().Name()).Forget("TabViewController.RemoveScene");
+    RemoveOwnScene(*this);
 }
 
 }  // namespace OrvFramework::Fw
