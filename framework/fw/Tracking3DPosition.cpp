@@ -17,12 +17,6 @@ float ClampLowFirst(float value, float low, float high) {
     return value > high ? high : value;
 }
 
-// The maximum edges count as outside.
-bool Inside(const engine::Rect& area, engine::Vector2 point) {
-    return point.x >= area.XMin() && point.x < area.XMax() && point.y >= area.YMin() &&
-           point.y < area.YMax();
-}
-
 engine::RectTransform* ParentRect(const engine::Transform& transform) {
     const engine::Transform* parent = transform.Parent();
     return parent != nullptr ? parent->Owner().GetComponent<engine::RectTransform>() : nullptr;
@@ -61,7 +55,7 @@ void Tracking3DPosition::OnUpdate() {
             local = -local;
         }
         const engine::Rect area = parent->LocalRect();
-        if (!Inside(area, local)) {
+        if (!area.Contains(local)) {
             const auto* self = GetComponent<engine::RectTransform>();
             local = ClampToArea(area, local, self != nullptr ? self->LocalRect() : engine::Rect{});
         }
