@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/fw/TransformExtentions.h"
 
 namespace OrvFramework::Fw {
 
@@ -33,21 +34,22 @@ void ItemDisplayView::OnFirstFrame() {
 void ItemDisplayView::SetActive(bool active) {
     StopRunningSlide();
     if (active) {
-        SetLocalX(0.0f);
+        TransformExtentions::SetLocalPositionX(&GetTransform(), 0.0f);
     }
     Owner().SetActive(active);
 }
 
 void ItemDisplayView::SlideIn(Direction direction) {
     StopRunningSlide();
-    SetLocalX(OffScreenX(direction, GetTransform().LocalPosition().x));
+    TransformExtentions::SetLocalPositionX(&GetTransform(),
+                                           OffScreenX(direction, GetTransform().LocalPosition().x));
     Owner().SetActive(true);
     slide_ = engine::TweenLocalX(GetTransform(), 0.0f, kSlideSeconds);
 }
 
 void ItemDisplayView::SlideOut(Direction direction) {
     StopRunningSlide();
-    SetLocalX(0.0f);
+    TransformExtentions::SetLocalPositionX(&GetTransform(), 0.0f);
     slide_ = engine::TweenLocalX(GetTransform(), OffScreenX(direction, 0.0f), kSlideSeconds);
     HideAfterDelay(pendingHide_.Token()).Forget("ItemDisplayView.SlideOut");
 }
@@ -65,13 +67,6 @@ float ItemDisplayView::OffScreenX(Direction direction, float otherwise) const {
             return -kOffScreenWidths * _width;
     }
     return otherwise;
-}
-
-void ItemDisplayView::SetLocalX(float x) {
-    engine::Transform& transform = GetTransform();
-    engine::Vector3 position = transform.LocalPosition();
-    position.x = x;
-    transform.SetLocalPosition(position);
 }
 
 void ItemDisplayView::StopRunningSlide() {

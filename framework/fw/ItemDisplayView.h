@@ -62,7 +62,6 @@ class ItemDisplayView final : public engine::Behaviour {
   private:
     // The local x 1.1 widths off to the side; `otherwise` for a value outside the enumeration.
     float OffScreenX(Direction direction, float otherwise) const;
-    void SetLocalX(float x);
     void StopRunningSlide();
     engine::BoundTask<> HideAfterDelay(engine::CancellationToken hideToken);
 

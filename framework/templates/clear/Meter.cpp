@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/fw/TransformExtentions.h"
 
 namespace OrvFramework::Fw {
 
@@ -15,10 +16,8 @@ void Meter::SetValue(float value) {
     // NaN would clamp to itself and put the needle nowhere.
     _value = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
     if (engine::Image* needle = _needle.Get()) {
-        engine::Transform& transform = needle->GetTransform();
-        engine::Vector3 local = transform.LocalPosition();
-        local.x = _value * _backgroundWidth - _backgroundWidth * 0.5f;
-        transform.SetLocalPosition(local);
+        TransformExtentions::SetLocalPositionX(&needle->GetTransform(),
+                                               _value * _backgroundWidth - _backgroundWidth * 0.5f);
     }
 }
 
