@@ -9,8 +9,8 @@
 namespace OrvFramework::Platform {
 
 UrlRecorder::UrlRecorder(std::filesystem::path dataDirectory)
-    : file_(dataDirectory.empty() ? std::filesystem::path{} : std::move(dataDirectory) / FileName) {
-}
+    : record_(dataDirectory.empty() ? std::filesystem::path{} : std::move(dataDirectory) / FileName,
+              "UrlRecorder") {}
 
 std::string UrlRecorder::FormatLine(std::string_view url) {
     nlohmann::ordered_json line;
@@ -21,18 +21,9 @@ std::string UrlRecorder::FormatLine(std::string_view url) {
 void UrlRecorder::Open(const std::string& url) {
     ++count_;
     engine::Log::Plain("web address recorded, not opened: " + url, "UrlRecorder");
-    if (file_.empty()) {
-        return;
+    if (!record_.File().empty()) {
+        record_.Append(FormatLine(url));
     }
-    std::string error;
-    if (engine::AppendLine(file_, FormatLine(url), error)) {
-        failing_ = false;
-        return;
-    }
-    if (!failing_) {
-        engine::Log::Error("could not append to " + file_.string() + ": " + error, "UrlRecorder");
-    }
-    failing_ = true;
 }
 
 }  // namespace OrvFramework::Platform

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LineAppend.h"
 #include "platform/UrlOpener.h"
 
 namespace OrvFramework::Platform {
@@ -22,16 +23,15 @@ class UrlRecorder final : public UrlOpener {
     void Open(const std::string& url) override;
 
     // Empty when there is no data folder.
-    const std::filesystem::path& File() const { return file_; }
+    const std::filesystem::path& File() const { return record_.File(); }
     // Addresses this recorder was given in this run.
     int Count() const { return count_; }
 
     static std::string FormatLine(std::string_view url);
 
   private:
-    std::filesystem::path file_;
+    engine::LineRecord record_;
     int count_ = 0;
-    bool failing_ = false;
 };
 
 }  // namespace OrvFramework::Platform

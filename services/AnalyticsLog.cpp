@@ -2,13 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/LineAppend.h"
-#include "engine/core/Log.h"
-
 namespace services {
 
 AnalyticsLog::AnalyticsLog(const std::filesystem::path& dataDirectory)
-    : file_(dataDirectory / FileName) {}
+    : record_(dataDirectory / FileName, "AnalyticsLog") {}
 
 std::string AnalyticsLog::FormatLine(std::string_view destination, std::string_view eventName,
                                      const EventParameters& parameters) {
@@ -29,15 +26,7 @@ void AnalyticsLog::Append(std::string_view destination, std::string_view eventNa
     const std::string line = FormatLine(destination, eventName, parameters);
 
     std::lock_guard lock(mutex_);
-    std::string error;
-    if (engine::AppendLine(file_, line, error)) {
-        failing_ = false;
-        return;
-    }
-    if (!failing_) {
-        engine::Log::Error("could not append to " + file_.string() + ": " + error, "AnalyticsLog");
-    }
-    failing_ = true;
+    record_.Append(line);
 }
 
 }  // namespace services

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LineAppend.h"
 #include "services/EventParameters.h"
 
 namespace services {
@@ -32,16 +33,15 @@ class AnalyticsLog {
 
     // Events received by this log in this run, whether or not they reached the file.
     int EventCount() const { return eventCount_.load(std::memory_order_relaxed); }
-    const std::filesystem::path& File() const { return file_; }
+    const std::filesystem::path& File() const { return record_.File(); }
 
     // One line, without its newline.
     static std::string FormatLine(std::string_view destination, std::string_view eventName,
                                   const EventParameters& parameters);
 
   private:
-    std::filesystem::path file_;
     std::mutex mutex_;
-    bool failing_ = false;  // a write failed; the next failure is not logged again
+    engine::LineRecord record_;  // guarded by mutex_
     std::atomic<int> eventCount_{0};
 };
 

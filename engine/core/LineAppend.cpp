@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -33,6 +36,22 @@ bool AppendLine(const std::filesystem::path& file, std::string_view line, std::s
         return false;
     }
     return true;
+}
+
+LineRecord::LineRecord(std::filesystem::path file, std::string logContext)
+    : file_(std::move(file)), logContext_(std::move(logContext)) {}
+
+bool LineRecord::Append(std::string_view line) {
+    std::string error;
+    if (AppendLine(file_, line, error)) {
+        failing_ = false;
+        return true;
+    }
+    if (!failing_) {
+        Log::Error("could not append to " + file_.string() + ": " + error, logContext_);
+    }
+    failing_ = true;
+    return false;
 }
 
 }  // namespace engine

@@ -12,4 +12,22 @@ namespace engine {
 // with the reason, when the line could not be written whole.
 bool AppendLine(const std::filesystem::path& file, std::string_view line, std::string& error);
 
+// A record file written with AppendLine whose failures stay quiet: the first write that fails
+// is one error line under `logContext`, and later ones are not logged until a write succeeds
+// again. Holds no lock; writers on several threads keep their own around Append.
+class LineRecord {
+  public:
+    LineRecord(std::filesystem::path file, std::string logContext);
+
+    // False when the line could not be written whole.
+    bool Append(std::string_view line);
+
+    const std::filesystem::path& File() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
+    std::string logContext_;
+    bool failing_ = false;
+};
+
 }  // namespace engine
