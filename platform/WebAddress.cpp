@@ -4,27 +4,15 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/EscapedText.h"
+
 namespace OrvFramework::Platform {
 namespace {
 
-constexpr unsigned char kDelete = 0x7f;
-// UTF-8 writes U+0080..U+009F (C1 controls) as this lead byte and a second byte 0x80..0x9F.
-constexpr unsigned char kC1Lead = 0xc2;
 constexpr int kLargestPort = 65535;
 
 bool HoldsSpaceOrControl(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte <= ' ' || byte == kDelete) {
-            return true;
-        }
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        const bool c1 = byte == kC1Lead && next >= 0x80 && next <= 0x9f;
-        if (c1) {
-            return true;
-        }
-    }
-    return false;
+    return text.find(' ') != std::string_view::npos || engine::ContainsControlCharacters(text);
 }
 
 bool IsSchemeCharacter(char c) {

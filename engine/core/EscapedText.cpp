@@ -13,29 +13,61 @@ bool IsC1Second(unsigned char byte) {
     return byte >= 0x80 && byte <= 0x9f;
 }
 
+// The bytes of the control character that starts at `i`: 1 for a C0 control or DEL, 2 for a
+// C1 control, 0 when none starts there.
+std::size_t ControlLength(std::string_view text, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == kDelete) {
+        return 1;
+    }
+    if (byte == kC1Lead && i + 1 < text.size() &&
+        IsC1Second(static_cast<unsigned char>(text[i + 1]))) {
+        return 2;
+    }
+    return 0;
+}
+
+std::string Escaped(std::string_view control) {
+    const auto byte = static_cast<unsigned char>(control.back());
+    if (control.size() == 2) {
+        return fmt::format("\\u{:04x}", byte);
+    }
+    switch (byte) {
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return fmt::format("\\x{:02x}", byte);
+    }
+}
+
 }  // namespace
 
 std::string EscapeControlCharacters(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\n') {
-            escaped += "\\n";
-        } else if (byte == '\r') {
-            escaped += "\\r";
-        } else if (byte == '\t') {
-            escaped += "\\t";
-        } else if (byte < 0x20 || byte == kDelete) {
-            escaped += fmt::format("\\x{:02x}", byte);
-        } else if (byte == kC1Lead && i + 1 < text.size() &&
-                   IsC1Second(static_cast<unsigned char>(text[i + 1]))) {
-            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++i]));
-        } else {
+        const std::size_t length = ControlLength(text, i);
+        if (length == 0) {
             escaped += text[i];
+            continue;
         }
+        escaped += Escaped(text.substr(i, length));
+        i += length - 1;
     }
     return escaped;
+}
+
+bool ContainsControlCharacters(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (ControlLength(text, i) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

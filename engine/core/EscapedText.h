@@ -11,4 +11,7 @@ namespace engine {
 // other byte, backslashes and UTF-8 included, stays as it is.
 std::string EscapeControlCharacters(std::string_view text);
 
+// Whether `text` holds a byte or pair that EscapeControlCharacters writes out.
+bool ContainsControlCharacters(std::string_view text);
+
 }  // namespace engine
