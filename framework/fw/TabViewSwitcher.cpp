@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "framework/fw/IndexCheck.h"
 #include "framework/fw/ToggleIndex.h"
 
 namespace OrvFramework::Fw {
@@ -49,7 +50,7 @@ void TabViewSwitcher::OnFirstFrame() {
 }
 
 ToggleIndex* TabViewSwitcher::TabAt(int index, std::string_view operation) const {
-    if (!CheckIndex(index, _tabs.size(), operation, "tabs")) {
+    if (!CheckIndex(*this, index, _tabs.size(), operation, "tabs")) {
         return nullptr;
     }
     ToggleIndex* tab = _tabs[static_cast<std::size_t>(index)].Get();

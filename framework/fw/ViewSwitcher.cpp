@@ -11,7 +11,7 @@
 namespace OrvFramework::Fw {
 
 void ViewSwitcher::SelectView(int index) {
-    if (!CheckIndex(index, _views.size(), "SelectView", "views")) {
+    if (!CheckIndex(*this, index, _views.size(), "SelectView", "views")) {
         return;
     }
     ShowView(_currentIndex, false);
@@ -38,17 +38,12 @@ bool ViewSwitcher::StartViews() {
         OnInitializeView.Invoke(static_cast<int>(i));
     }
     if (self.Get() == nullptr ||
-        !CheckIndex(_firstViewIndex, _views.size(), "_firstViewIndex", "views")) {
+        !CheckIndex(*this, _firstViewIndex, _views.size(), "_firstViewIndex", "views")) {
         return false;
     }
     _currentIndex = _firstViewIndex;
     ShowView(_currentIndex, true);
     return true;
-}
-
-bool ViewSwitcher::CheckIndex(int index, std::size_t count, std::string_view operation,
-                              std::string_view items) const {
-    return Fw::CheckIndex(*this, index, count, operation, items);
 }
 
 void ViewSwitcher::ShowView(int index, bool shown) const {

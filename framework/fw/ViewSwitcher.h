@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,9 +44,6 @@ class ViewSwitcher : public engine::Behaviour {
 
     // The start above; false when _firstViewIndex names no view.
     bool StartViews();
-    // Whether `index` is a position of `count` items; otherwise one error line for `operation`.
-    bool CheckIndex(int index, std::size_t count, std::string_view operation,
-                    std::string_view items) const;
 
     int _firstViewIndex = 0;
 
