@@ -36,10 +36,6 @@ void UrlService::SetOpener(std::shared_ptr<UrlOpener> opener) {
     InstalledOpener() = opener != nullptr ? std::move(opener) : std::make_shared<UrlRecorder>();
 }
 
-UrlOpener& UrlService::Opener() {
-    return *InstalledOpener();
-}
-
 void UrlService::Reset() {
     SetOpener(nullptr);
 }

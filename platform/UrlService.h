@@ -22,7 +22,6 @@ class UrlService {
 
     // Null puts back the log-only recorder.
     static void SetOpener(std::shared_ptr<UrlOpener> opener);
-    static UrlOpener& Opener();
 
     // Back to the log-only recorder (tests, and a host that begins a second run in one process).
     static void Reset();

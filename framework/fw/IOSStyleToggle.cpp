@@ -26,10 +26,8 @@ void IOSStyleToggle::PlaySwitch(float duration) {
         _sequence.Join(engine::TweenColor(*background, on ? OnColor : OffColor, duration));
     }
     if (engine::RectTransform* handle = _handle.Get()) {
-        engine::TweenOptions options;
-        options.snapping = false;
         _sequence.Join(engine::TweenAnchoredX(*handle, on ? _handleOffsetX : -_handleOffsetX,
-                                              duration * 0.5f, options));
+                                              duration * 0.5f));
     }
 }
 
