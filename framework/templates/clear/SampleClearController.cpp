@@ -57,13 +57,22 @@ void SampleClearController::OnFirstFrame() {
 
 void SampleClearController::OnUpdate() {
     _roulette->Tick(engine::Time::DeltaTime());
+    const float position = _roulette->GetPosition();
     if (Meter* meter = _meter.Get()) {
-        meter->SetValue(_roulette->GetPosition());
+        meter->SetValue(position);
     }
-    const int index = LotteryLogic::PickIndex(_bonusWeights, _roulette->GetPosition());
-    if (engine::Text* text = _bonusText.Get()) {
-        if (std::optional<std::string> rate = RateText(_bonusRates, index)) {
-            text->SetText(std::move(*rate));
-        }
+    ShowRate(LotteryLogic::PickIndex(_bonusWeights, position));
+}
+
+// The rates and weights are fixed once the screen runs, so the same pick shows the same text:
+// it is formatted again only when the pick moves.
+void SampleClearController::ShowRate(int index) {
+    engine::Text* text = _bonusText.Get();
+    if (text == nullptr || index == shownRateIndex_) {
+        return;
     }
+    if (std::optional<std::string> rate = RateText(_bonusRates, index)) {
+        text->SetText(std::move(*rate));
+    }
+    shownRateIndex_ = index;
 }

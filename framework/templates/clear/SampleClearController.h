@@ -51,9 +51,12 @@ class SampleClearController final : public engine::Behaviour {
     void OnUpdate() override;
 
   private:
+    void ShowRate(int index);
+
     engine::Ref<OrvFramework::Fw::Meter> _meter;
     std::optional<OrvFramework::Fw::RoulettePosition> _roulette;
     engine::Ref<engine::Text> _bonusText;
     std::vector<float> _bonusRates;
     std::vector<int> _bonusWeights;
+    int shownRateIndex_ = -1;  // the pick the text was last written for
 };
