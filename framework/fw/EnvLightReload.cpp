@@ -1,7 +1,5 @@
 #include "framework/fw/EnvLightReload.h"
 
-#include <string>
-
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -22,7 +20,6 @@ void EnvLightReload::OnCreate() {
 }
 
 engine::BoundTask<> EnvLightReload::Start() {
-    const std::string objectName = Owner().Name();
     Context* context = co_await Context::GetContextAsync();
     if (context == nullptr) {
         co_return;
@@ -32,7 +29,7 @@ engine::BoundTask<> EnvLightReload::Start() {
         engine::Log::Error(
             "no SceneManager is registered in the context; the ambient lighting and the skybox "
             "are left as they are",
-            objectName);
+            Owner().Name());
         co_return;
     }
     // A scene unloaded before it was ever shown takes this object with it, and the error that

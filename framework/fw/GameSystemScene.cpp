@@ -35,7 +35,6 @@ void GameSystemScene::OnCreate() {
 }
 
 engine::BoundTask<> GameSystemScene::Start() {
-    const std::string objectName = Owner().Name();
     Context* published = co_await Context::GetContextAsync();
     const engine::Ref<Context> context(published);
     const engine::Ref<ProjectSettings> settings(ProjectSettings::Instance());
@@ -62,13 +61,13 @@ engine::BoundTask<> GameSystemScene::Start() {
         engine::Log::Error(
             "no MediationManager is registered in the context, so the start-up gate cannot "
             "open; no first scene is loaded",
-            objectName);
+            Owner().Name());
         co_return;
     }
 
     const ProjectSettings* held = settings.Get();
     if (held == nullptr) {
-        engine::Log::Error("the settings asset is gone; no first scene is loaded", objectName);
+        engine::Log::Error("the settings asset is gone; no first scene is loaded", Owner().Name());
         co_return;
     }
     const std::string sceneName = FirstSceneName(*held);
@@ -80,7 +79,7 @@ engine::BoundTask<> GameSystemScene::Start() {
     if (sceneManager == nullptr) {
         engine::Log::Error("no SceneManager is registered in the context; the first scene \"" +
                                sceneName + "\" is not loaded",
-                           objectName);
+                           Owner().Name());
         co_return;
     }
     co_await sceneManager->LoadScene(sceneName);
