@@ -5,23 +5,9 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
-#include "game/PlayerController.h"
 #include "game/StageBot.h"
 
 namespace app {
-namespace {
-
-bool HasPlayer(const engine::Scene& scene) {
-    for (const auto& object : scene.Objects()) {
-        if (object != nullptr && object->ActiveInHierarchy() &&
-            object->GetComponent<PlayerController>() != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 void StageBotHook::AfterFrame() {
     engine::Scene* active = engine::SceneSystem::ActiveScene();
@@ -37,25 +23,25 @@ void StageBotHook::AfterFrame() {
 }
 
 bool StageBotHook::SettingsVisited(engine::Scene& scene) {
-    if (visitEnded_) {
+    if (visitState_ == VisitState::Ended) {
         return true;
     }
-    if (visitStarted_) {
+    if (visitState_ == VisitState::Running) {
         const SettingsVisit* visit = visit_.Get();
         if (visit != nullptr && !visit->IsDone()) {
             return false;
         }
-        visitEnded_ = true;
+        visitState_ = VisitState::Ended;
         if (visit != nullptr) {
             engine::Destroy(&visit->Owner());
         }
         return true;
     }
-    if (!HasPlayer(scene)) {
+    if (StageBot::FindPlayer(scene) == nullptr) {
         return false;
     }
     visit_ = &scene.CreateObject("SettingsVisit").AddComponent<SettingsVisit>();
-    visitStarted_ = true;
+    visitState_ = VisitState::Running;
     return false;
 }
 

@@ -13,8 +13,6 @@ namespace app {
 class StageBotHook {
   public:
     void AfterFrame();
-    // The visit's component while it lives (tests read its steps).
-    const SettingsVisit* Visit() const { return visit_.Get(); }
     // Stages cleared in this run so far.
     int StagesCleared() const;
 
@@ -22,9 +20,10 @@ class StageBotHook {
     // True once the settings visit has ended (or could not run); starts it on a play scene.
     bool SettingsVisited(engine::Scene& scene);
 
+    enum class VisitState { NotStarted, Running, Ended };
+
     engine::Ref<SettingsVisit> visit_;
-    bool visitStarted_ = false;
-    bool visitEnded_ = false;
+    VisitState visitState_ = VisitState::NotStarted;
     // The scene whose player was given the bot; a reload makes a new scene.
     engine::Ref<engine::Scene> served_;
 };

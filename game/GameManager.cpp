@@ -24,24 +24,22 @@ void GameManager::OnFirstFrame() {
 
 // The play scene may go away while the context is still starting; this then ends at the wait.
 engine::BoundTask<> GameManager::LoadStageAsync() {
-    const std::string objectName = Owner().Name();
     OrvFramework::Fw::Context* context = co_await OrvFramework::Fw::Context::GetContextAsync();
 
     StageManager* stages = context->GetManager<StageManager>();
     if (stages == nullptr) {
         throw std::runtime_error("no StageManager is registered in the context, so \"" +
-                                 objectName + "\" builds no stage");
+                                 Owner().Name() + "\" builds no stage");
     }
-    const auto& prefabs = _stagePrefabs;
-    if (prefabs.empty()) {
-        throw std::runtime_error("_stagePrefabs of \"" + objectName +
+    if (_stagePrefabs.empty()) {
+        throw std::runtime_error("_stagePrefabs of \"" + Owner().Name() +
                                  "\" is empty, so no stage is built");
     }
-    const int index = StageIndex(stages->stageId(), static_cast<int>(prefabs.size()));
-    const auto stage = prefabs[static_cast<std::size_t>(index)].Get();
+    const int index = StageIndex(stages->stageId(), static_cast<int>(_stagePrefabs.size()));
+    const auto stage = _stagePrefabs[static_cast<std::size_t>(index)].Get();
     if (stage == nullptr) {
-        throw std::runtime_error("_stagePrefabs[" + std::to_string(index) + "] of \"" + objectName +
-                                 "\" names no template, so no stage is built");
+        throw std::runtime_error("_stagePrefabs[" + std::to_string(index) + "] of \"" +
+                                 Owner().Name() + "\" names no template, so no stage is built");
     }
     engine::Instantiate(*stage);
     builtTemplateName_ = stage->name;

@@ -27,14 +27,15 @@ engine::Scene* OverlayScene() {
     return scenes != nullptr ? scenes->TrackedScene(SettingsVisit::kOverlayScene) : nullptr;
 }
 
-template <class T>
-T* FindIn(const engine::Scene& scene, std::string_view objectName = {}) {
+// The first live object of the scene with a T that is `wanted`.
+template <class T, class Wanted>
+T* FindIn(const engine::Scene& scene, Wanted wanted) {
     for (const auto& object : scene.Objects()) {
-        if (object == nullptr || !object->ActiveInHierarchy() ||
-            (!objectName.empty() && object->Name() != objectName)) {
+        if (object == nullptr || !object->ActiveInHierarchy()) {
             continue;
         }
-        if (T* found = object->GetComponent<T>()) {
+        T* found = object->GetComponent<T>();
+        if (found != nullptr && wanted(*found)) {
             return found;
         }
     }
@@ -77,15 +78,15 @@ void SettingsVisit::Advance() {
         case Step::Settle:
             return Settle();
         case Step::PressHalf:
-            return PressAt(0.5f);
+            return Press(0.5f, Step::ReleaseHalf);
         case Step::ReleaseHalf:
-            return Release(0.5f, atHalf_);
+            return Release(0.5f, atHalf_, Step::GrabHandle);
         case Step::GrabHandle:
-            return PressAt(0.5f);
+            return Press(0.5f, Step::DragBack);
         case Step::DragBack:
-            return Release(before_, after_);
+            return Move(before_, Step::ReleaseBack);
         case Step::ReleaseBack:
-            return Release(before_, after_);
+            return Release(before_, after_, Step::Close);
         case Step::Close:
             return Close();
         case Step::WaitClosed:
@@ -96,17 +97,9 @@ void SettingsVisit::Advance() {
 }
 
 void SettingsVisit::OpenOverlay() {
-    engine::Scene* scene = Owner().GetScene();
-    const OverlayOpener* opener = nullptr;
-    for (const auto& object : scene->Objects()) {
-        const auto* candidate = object != nullptr && object->ActiveInHierarchy()
-                                    ? object->GetComponent<OverlayOpener>()
-                                    : nullptr;
-        if (candidate != nullptr && candidate->SceneName() == kOverlayScene) {
-            opener = candidate;
-            break;
-        }
-    }
+    const OverlayOpener* opener = FindIn<OverlayOpener>(
+        *Owner().GetScene(),
+        [](const OverlayOpener& candidate) { return candidate.SceneName() == kOverlayScene; });
     const std::optional<engine::Vector2> centre =
         opener != nullptr ? CentreOf(*opener) : std::nullopt;
     if (!centre) {
@@ -121,8 +114,10 @@ void SettingsVisit::WaitOverlay() {
     if (overlay == nullptr) {
         return;
     }
-    slider_ = FindIn<engine::Slider>(*overlay);
-    close_ = FindIn<engine::Button>(*overlay, "CloseButton");
+    slider_ = FindIn<engine::Slider>(*overlay, [](const engine::Slider&) { return true; });
+    close_ = FindIn<engine::Button>(*overlay, [](const engine::Button& button) {
+        return button.Owner().Name() == "CloseButton";
+    });
     if (!slider_ || !close_) {
         return Fail("the settings overlay has no volume slider or close button");
     }
@@ -147,27 +142,37 @@ engine::Vector2 SettingsVisit::TrackPoint(float fraction) const {
     return {track->x + track->width * fraction, track->y + track->height * 0.5f};
 }
 
-void SettingsVisit::PressAt(float fraction) {
+bool SettingsVisit::SliderThere() {
     if (!slider_) {
-        return Fail("the volume slider went away");
+        Fail("the volume slider went away");
+        return false;
     }
-    engine::EventSystem::Current()->SimulatePointerDown(TrackPoint(fraction));
-    step_ = step_ == Step::PressHalf ? Step::ReleaseHalf : Step::DragBack;
+    return true;
 }
 
-void SettingsVisit::Release(float fraction, float& seen) {
-    if (!slider_) {
-        return Fail("the volume slider went away");
-    }
-    engine::EventSystem& events = *engine::EventSystem::Current();
-    if (step_ == Step::DragBack) {
-        events.SimulatePointerMove(TrackPoint(fraction));
-        step_ = Step::ReleaseBack;
+void SettingsVisit::Press(float fraction, Step next) {
+    if (!SliderThere()) {
         return;
     }
-    events.SimulatePointerUp(TrackPoint(fraction));
+    engine::EventSystem::Current()->SimulatePointerDown(TrackPoint(fraction));
+    step_ = next;
+}
+
+void SettingsVisit::Move(float fraction, Step next) {
+    if (!SliderThere()) {
+        return;
+    }
+    engine::EventSystem::Current()->SimulatePointerMove(TrackPoint(fraction));
+    step_ = next;
+}
+
+void SettingsVisit::Release(float fraction, float& seen, Step next) {
+    if (!SliderThere()) {
+        return;
+    }
+    engine::EventSystem::Current()->SimulatePointerUp(TrackPoint(fraction));
     seen = slider_->Value();
-    step_ = step_ == Step::ReleaseHalf ? Step::GrabHandle : Step::Close;
+    step_ = next;
 }
 
 void SettingsVisit::Close() {

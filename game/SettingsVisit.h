@@ -12,8 +12,6 @@ class Button;
 class Slider;
 }  // namespace engine
 
-class OverlayOpener;
-
 // The autoplay bot's look at the settings before its first stage, as a person's taps: it
 // presses the play screen's settings button, waits for the overlay to slide in, presses the
 // volume slider's track at its middle (0.5), drags the handle back to where it was, and presses
@@ -28,6 +26,14 @@ class SettingsVisit final : public engine::Behaviour {
     // Game time given to the overlay's slide-in before the slider is touched.
     static constexpr float kSettleSeconds = 1.0f;
 
+    SettingsVisit() = default;
+
+    bool IsDone() const { return step_ == Step::Done; }
+
+  protected:
+    void OnUpdate() override;
+
+  private:
     enum class Step {
         OpenOverlay,
         WaitOverlay,
@@ -42,25 +48,17 @@ class SettingsVisit final : public engine::Behaviour {
         Done
     };
 
-    SettingsVisit() = default;
-
-    bool IsDone() const { return step_ == Step::Done; }
-    Step CurrentStep() const { return step_; }
-    // The slider's value before the visit, after the press at its middle, and after the drag.
-    float VolumeBefore() const { return before_; }
-    float VolumeAtHalf() const { return atHalf_; }
-    float VolumeAfter() const { return after_; }
-
-  protected:
-    void OnUpdate() override;
-
-  private:
     void Advance();
     void OpenOverlay();
     void WaitOverlay();
     void Settle();
-    void PressAt(float fraction);
-    void Release(float fraction, float& seen);
+    // Each pointer step on the slider's track goes on to `next`.
+    void Press(float fraction, Step next);
+    void Move(float fraction, Step next);
+    // Lifts the pointer and notes the slider's value in `seen`.
+    void Release(float fraction, float& seen, Step next);
+    // False (after the error line) once the slider has gone.
+    bool SliderThere();
     void Close();
     void WaitClosed();
     void Fail(const std::string& why);
@@ -70,6 +68,7 @@ class SettingsVisit final : public engine::Behaviour {
     engine::Ref<engine::Slider> slider_;
     engine::Ref<engine::Button> close_;
     float settled_ = 0.0f;
+    // The slider's value before the visit, after the press at its middle, and after the drag.
     float before_ = 0.0f;
     float atHalf_ = 0.0f;
     float after_ = 0.0f;

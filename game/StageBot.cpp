@@ -75,17 +75,27 @@ bool IsUsable(const engine::SceneObject* object) {
 
 }  // namespace
 
-StageBot* StageBot::AttachToPlayer(engine::Scene& scene) {
+PlayerController* StageBot::FindPlayer(const engine::Scene& scene) {
     for (const auto& object : scene.Objects()) {
-        if (!IsUsable(object.get()) || object->GetComponent<PlayerController>() == nullptr) {
+        if (!IsUsable(object.get())) {
             continue;
         }
-        if (auto* existing = object->GetComponent<StageBot>()) {
-            return existing;
+        if (auto* player = object->GetComponent<PlayerController>()) {
+            return player;
         }
-        return &object->AddComponent<StageBot>();
     }
     return nullptr;
+}
+
+StageBot* StageBot::AttachToPlayer(engine::Scene& scene) {
+    PlayerController* player = FindPlayer(scene);
+    if (player == nullptr) {
+        return nullptr;
+    }
+    if (auto* existing = player->GetComponent<StageBot>()) {
+        return existing;
+    }
+    return &player->Owner().AddComponent<StageBot>();
 }
 
 std::string_view StageBot::GoalName(Goal goal) {
@@ -263,16 +273,16 @@ bool StageBot::PaymentPending(int money) const {
 }
 
 bool StageBot::PressReplayWhenShown() {
-    if (replayPressed_ && Now() - replayPressedAt_ < kReplayPatience) {
+    const bool pressed = replayPressedAt_ >= 0.0;
+    if (pressed && Now() - replayPressedAt_ < kReplayPatience) {
         return true;
     }
     engine::Button* button = ShownReplayButton();
     if (button == nullptr) {
-        return replayPressed_;
+        return pressed;
     }
     SetGoal(Goal::Replay);
     // The click may start the reload that ends this component; nothing of it is read after.
-    replayPressed_ = true;
     replayPressedAt_ = Now();
     if (engine::EventSystem* events = engine::EventSystem::Current()) {
         events->Click(*button);

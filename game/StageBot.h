@@ -45,12 +45,11 @@ class StageBot final : public engine::Behaviour {
     // The bot of the scene's player (the object with a PlayerController), added when the player
     // has none; null when the scene has no player.
     static StageBot* AttachToPlayer(engine::Scene& scene);
+    // The scene's player: the first live object with a PlayerController that is not going away.
+    static PlayerController* FindPlayer(const engine::Scene& scene);
 
     Goal CurrentGoal() const { return goal_; }
     static std::string_view GoalName(Goal goal);
-    // True once it has pressed the replay button of its scene (it presses again when the scene
-    // is still there a while later).
-    bool ReplayPressed() const { return replayPressed_; }
 
   protected:
     void OnFirstFrame() override;
@@ -133,8 +132,8 @@ class StageBot final : public engine::Behaviour {
     AreaView<WaterCleanArea> cleaning_;
 
     Goal goal_ = Goal::Wait;
-    bool replayPressed_ = false;
-    double replayPressedAt_ = 0.0;
+    // When it last pressed the replay button of its scene; below zero before it has.
+    double replayPressedAt_ = -1.0;
     bool gradesGivenUp_ = false;
     int failedGradeTries_ = 0;
     int lastCarried_ = 0;

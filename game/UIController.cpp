@@ -12,6 +12,7 @@
 #include "engine/rx/Unit.h"
 #include "engine/rx/Zip.h"
 #include "framework/fw/Context.h"
+#include "framework/fw/SceneFlowAccess.h"
 #include "framework/fw/SceneManager.h"
 #include "game/PlayerController.h"
 #include "game/SplineRide.h"
@@ -41,12 +42,10 @@ engine::Task<> AdvanceStageAsync(std::string displayName) {
 engine::Task<> ReloadPlaySceneAsync(std::string displayName) {
     const std::string sceneName(UIController::kPlaySceneName);
     try {
-        Context* context = co_await Context::GetContextAsync();
-        SceneManager* scenes = context != nullptr ? context->GetManager<SceneManager>() : nullptr;
+        engine::Task<SceneManager*> access =
+            OrvFramework::Fw::SceneFlowAsync(displayName, "the replay does nothing");
+        SceneManager* scenes = co_await access;
         if (scenes == nullptr) {
-            engine::Log::Error(
-                "UIController: no SceneManager is registered; the replay does nothing",
-                displayName);
             co_return;
         }
         const bool reloaded = co_await scenes->ReloadScene(sceneName);

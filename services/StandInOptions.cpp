@@ -34,29 +34,27 @@ bool WholeNumberIn(const Json& value, long long lowest, long long highest) {
 
 // A whole number from `lowest` to `highest`; anything else (a fraction, text, a number beyond
 // the range, however large) is refused with the range named.
-template <class Target, class Convert>
+template <class Target>
 MemberReader ReadWholeNumber(Target& target, std::string name, long long lowest, long long highest,
-                             std::string unit, Convert convert) {
-    return [&target, name = std::move(name), lowest, highest, unit = std::move(unit), convert](
+                             std::string unit) {
+    return [&target, name = std::move(name), lowest, highest, unit = std::move(unit)](
                const Json& value, Problems& problems) {
         if (!WholeNumberIn(value, lowest, highest)) {
             problems.push_back(name + " must be a whole number" + unit + " from " +
                                std::to_string(lowest) + " to " + std::to_string(highest));
             return;
         }
-        target = convert(value.get<long long>());
+        target = static_cast<Target>(value.get<long long>());
     };
 }
 
 MemberReader ReadInt(int& target, std::string name) {
-    return ReadWholeNumber(target, std::move(name), INT_MIN, INT_MAX, "",
-                           [](long long number) { return static_cast<int>(number); });
+    return ReadWholeNumber(target, std::move(name), INT_MIN, INT_MAX, "");
 }
 
 MemberReader ReadMilliseconds(std::chrono::milliseconds& target, std::string name) {
     return ReadWholeNumber(target, std::move(name), 0, StandInOptions::MaxDelay.count(),
-                           " of milliseconds",
-                           [](long long number) { return std::chrono::milliseconds{number}; });
+                           " of milliseconds");
 }
 
 MemberReader ReadBool(bool& target, std::string name) {

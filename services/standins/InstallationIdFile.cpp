@@ -118,8 +118,6 @@ std::optional<std::string> InstallationIdFile::LoadOrCreate(
             case Placed::Failed:
                 break;
         }
-    }
-    if (temporary) {
         std::error_code ignored;
         std::filesystem::remove(*temporary, ignored);
     }

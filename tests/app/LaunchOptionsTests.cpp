@@ -152,7 +152,7 @@ TEST(LaunchOptionsHelp, ExitsZeroWithTheOptionsAndDefaults) {
     EXPECT_EQ(help->exitCode, 0);
     for (const char* fragment :
          {"--headless", "--frames", "--dt", "--data-dir", "--assets", "--seed", "--report",
-          "--autoplay", "--stages", "--open-urls", "/opt/orv/assets"}) {
+          "--autoplay", "--stages", "--open-urls", "--safe-area L,T,R,B", "/opt/orv/assets"}) {
         EXPECT_NE(help->message.find(fragment), std::string::npos) << fragment;
     }
 }

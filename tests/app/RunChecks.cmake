@@ -1,5 +1,6 @@
-# What the process-level checks of orv-game share (ExpectRun.cmake, WindowRun.cmake): reading
-# the command after "--" and judging its exit code and output.
+# What the process-level checks of orv-game share (ExpectRun.cmake, WindowRun.cmake,
+# StartupSceneRun.cmake): reading the command after "--", judging its exit code and output and
+# its screenshot, and preparing a copy of the assets with another setting.
 
 # Sets <out_var> to the words after "--" on the `cmake -P` command line: the program and its
 # arguments. Fails when there are none.
@@ -63,6 +64,34 @@ function(orv_check_screenshot shot expected_width expected_height)
     message(FATAL_ERROR "the screenshot is ${width}x${height}, the window ${expected_width}x${expected_height}")
   endif()
   message("screenshot ${width}x${height}")
+endfunction()
+
+# orv_window_run_and_check(<command-var> <png> <width> <height> [OUTPUT <regex>])
+# A window run: removes <png>, then runs the command in <command-var> as orv_run_and_check does,
+# and fails unless it exits with 0, did not fall back to headless, its output matches OUTPUT and
+# it left a PNG of <width> x <height> at <png>.
+function(orv_window_run_and_check command_var shot width height)
+  cmake_parse_arguments(PARSE_ARGV 4 window "" "OUTPUT" "")
+  file(REMOVE "${shot}")
+  orv_run_and_check(${command_var} EXIT 0 OUTPUT "${window_OUTPUT}"
+                    REFUSED_ERRORS "running headless" REFUSED_BECAUSE "the run fell back to headless")
+  orv_check_screenshot("${shot}" ${width} ${height})
+endfunction()
+
+# orv_copy_assets_with_setting(<from> <to> <key> <name>)
+# Copies the assets folder <from> afresh to <to> and sets <key> of its settings
+# (resources/ProjectSettings.json) to the string <name>. Fails when the settings have no <key>.
+function(orv_copy_assets_with_setting from to key name)
+  file(REMOVE_RECURSE "${to}")
+  file(COPY "${from}/" DESTINATION "${to}")
+  set(settings_file "${to}/resources/ProjectSettings.json")
+  file(READ "${settings_file}" settings)
+  string(JSON type ERROR_VARIABLE missing TYPE "${settings}" ${key})
+  if(missing)
+    message(FATAL_ERROR "no ${key} to set in ${settings_file}")
+  endif()
+  string(JSON settings SET "${settings}" ${key} "\"${name}\"")
+  file(WRITE "${settings_file}" "${settings}")
 endfunction()
 
 # Ends the calling script with the window tests' skip marker, "no display; skipped", when there

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-#include <variant>
-#include <vector>
-
 #include "app/HeadlessHost.h"
 #include "app/LaunchOptions.h"
 #include "app/ScreenShape.h"
@@ -13,40 +8,6 @@
 namespace {
 
 using app::SafeAreaInsets;
-
-app::LaunchParseResult Parse(const std::vector<std::string>& args) {
-    return app::ParseLaunchOptions(args, app::LaunchDefaults{"/data", "/assets"});
-}
-
-TEST(SafeAreaOption, FourInsetsThatLeaveRoomOnTheRunsScreen) {
-    struct Case {
-        std::vector<std::string> args;
-        std::optional<SafeAreaInsets> insets;
-    };
-    const std::vector<Case> cases = {
-        {{}, std::nullopt},
-        {{"--safe-area", "0,80,0,40"}, SafeAreaInsets{0, 80, 0, 40}},
-        {{"--safe-area=1,2,3,4", "--headless"}, SafeAreaInsets{1, 2, 3, 4}},
-        // Up to one pixel short of each side: 1280x720 is the default window.
-        {{"--safe-area", "1000,0,279,719"}, SafeAreaInsets{1000, 0, 279, 719}},
-        {{"--safe-area", "0,1000,0,919", "--headless"}, SafeAreaInsets{0, 1000, 0, 919}},
-        {{"--safe-area", "0,700,0,579", "--window", "360x1280"}, SafeAreaInsets{0, 700, 0, 579}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.args));
-        const app::LaunchParseResult result = Parse(c.args);
-        const auto* options = std::get_if<app::LaunchOptions>(&result);
-        ASSERT_NE(options, nullptr) << std::get<app::LaunchExit>(result).message;
-        EXPECT_EQ(options->safeArea, c.insets);
-    }
-}
-
-TEST(SafeAreaOption, HelpNamesIt) {
-    const app::LaunchParseResult result = Parse({"--help"});
-    const auto* exit = std::get_if<app::LaunchExit>(&result);
-    ASSERT_NE(exit, nullptr);
-    EXPECT_NE(exit->message.find("--safe-area L,T,R,B"), std::string::npos) << exit->message;
-}
 
 TEST(SafeAreaWithin, InsetsComeOffTheirEdgesAndAPixelIsAlwaysLeft) {
     struct Case {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/WindowHost.h"
 #include "support/ChildProcess.h"
 #include "support/CopiedAssets.h"
 #include "support/PngFile.h"
@@ -30,9 +31,7 @@ bool Near(const std::uint8_t* pixel, Rgb colour) {
 class TemplateScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* x11 = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        if (!app::DisplayAvailable()) {
             GTEST_SKIP() << "no display";
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,15 +24,40 @@ struct WindowCase {
     std::vector<std::string> args;
     std::optional<app::WindowSize> window;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<app::SafeAreaInsets> safeArea;
 };
 
-TEST(WindowOptionsAreParsed, SizeAndScreenshotFile) {
+TEST(WindowOptionsAreParsed, SizeScreenshotFileAndSafeArea) {
+    using app::SafeAreaInsets;
+    using app::WindowSize;
     const std::vector<WindowCase> cases = {
-        {{}, std::nullopt, std::nullopt},
-        {{"--window", "720x1280"}, app::WindowSize{720, 1280}, std::nullopt},
-        {{"--window=1280X720"}, app::WindowSize{1280, 720}, std::nullopt},
-        {{"--window", "16x16384"}, app::WindowSize{16, 16384}, std::nullopt},
-        {{"--screenshot", "out/shot.png"}, std::nullopt, std::filesystem::path("out/shot.png")},
+        {{}, std::nullopt, std::nullopt, std::nullopt},
+        {{"--window", "720x1280"}, WindowSize{720, 1280}, std::nullopt, std::nullopt},
+        {{"--window=1280X720"}, WindowSize{1280, 720}, std::nullopt, std::nullopt},
+        {{"--window", "16x16384"}, WindowSize{16, 16384}, std::nullopt, std::nullopt},
+        {{"--screenshot", "out/shot.png"},
+         std::nullopt,
+         std::filesystem::path("out/shot.png"),
+         std::nullopt},
+        // Four insets that leave room on the run's screen.
+        {{"--safe-area", "0,80,0,40"}, std::nullopt, std::nullopt, SafeAreaInsets{0, 80, 0, 40}},
+        {{"--safe-area=1,2,3,4", "--headless"},
+         std::nullopt,
+         std::nullopt,
+         SafeAreaInsets{1, 2, 3, 4}},
+        // Up to one pixel short of each side: 1280x720 is the default window.
+        {{"--safe-area", "1000,0,279,719"},
+         std::nullopt,
+         std::nullopt,
+         SafeAreaInsets{1000, 0, 279, 719}},
+        {{"--safe-area", "0,1000,0,919", "--headless"},
+         std::nullopt,
+         std::nullopt,
+         SafeAreaInsets{0, 1000, 0, 919}},
+        {{"--safe-area", "0,700,0,579", "--window", "360x1280"},
+         WindowSize{360, 1280},
+         std::nullopt,
+         SafeAreaInsets{0, 700, 0, 579}},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -40,6 +66,7 @@ TEST(WindowOptionsAreParsed, SizeAndScreenshotFile) {
         ASSERT_NE(options, nullptr) << std::get<app::LaunchExit>(result).message;
         EXPECT_EQ(options->window, c.window);
         EXPECT_EQ(options->screenshot, c.screenshot);
+        EXPECT_EQ(options->safeArea, c.safeArea);
     }
 }
 

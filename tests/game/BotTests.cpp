@@ -6,13 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
-#include <utility>
 
-#include "app/Boot.h"
-#include "app/LaunchOptions.h"
 #include "app/StageBotHook.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/cameras/CameraBrain.h"
@@ -20,9 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
-#include "framework/FrameworkReset.h"
 #include "framework/fw/AudioManagerBase.h"
 #include "framework/fw/Context.h"
 #include "framework/fw/PreferenceKeys.h"
@@ -35,14 +28,13 @@
 #include "game/TrashCollecter.h"
 #include "platform/PlatformBridge.h"
 #include "services/ServiceHub.h"
-#include "support/TempFolder.h"
+#include "support/ShippedGameRun.h"
 
 namespace {
 
 using ::testing::Each;
 using ::testing::Eq;
 
-constexpr float kStep = 0.02f;
 // Frames of kStep: the start-up and the loads are quick, a stage takes well under a minute.
 constexpr int kStartFrames = 300;
 constexpr int kStageFrames = 3000;
@@ -51,42 +43,11 @@ constexpr int kStageFrames = 3000;
 constexpr int kLongRunStages = 3;
 constexpr const char* kStageKey = "TARNVALECURRENT_STAGE_ID";
 
-class StageBotRun : public ::testing::Test {
+class StageBotRun : public testsupport::ShippedGameRun {
   protected:
-    explicit StageBotRun(std::uint32_t seed = 7u) {
-        app::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = data_.Path();
-        options.assetsDir = ORV_ASSETS_DIR;
-        options.autoplay = true;
-        engine::RuntimeConfig config;
-        config.assetsDir = options.assetsDir;
-        config.dataDir = options.dataDir;
-        config.seed = seed;
-        runtime_ = std::make_unique<engine::Runtime>(std::move(config));
-        // Registers every layer's components, opens the data folder and the services' stand-ins.
-        app::PrepareRun(options);
-    }
-    ~StageBotRun() override {
-        runtime_.reset();
-        OrvFramework::ResetFrameworkState();
-    }
+    explicit StageBotRun(std::uint32_t seed = 7u) : ShippedGameRun(seed) {}
 
-    void Frame() {
-        runtime_->Tick(kStep);
-        hook_.AfterFrame();
-    }
-
-    // Runs frames until the condition holds; false when it still fails after `frames`.
-    bool RunUntil(const std::function<bool()>& condition, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) {
-                return true;
-            }
-            Frame();
-        }
-        return condition();
-    }
+    void AfterFrame() override { hook_.AfterFrame(); }
 
     static StageManager* Stages() {
         auto* context = OrvFramework::Fw::Context::Current();
@@ -194,8 +155,6 @@ class StageBotRun : public ::testing::Test {
         return cleared;
     }
 
-    testsupport::TempFolder data_;
-    std::unique_ptr<engine::Runtime> runtime_;
     app::StageBotHook hook_;
 };
 
@@ -224,12 +183,7 @@ TEST_F(StageBotRun, VisitsTheSettingsOnceBeforeItsFirstStageAndLeavesTheVolumeAs
     ASSERT_TRUE(runtime_->Start("GameSystem"));
     int opened = 0;
     bool open = false;
-    const auto settingsOpen = [] {
-        const auto* context = OrvFramework::Fw::Context::Current();
-        const auto* scenes =
-            context != nullptr ? context->GetManager<OrvFramework::Fw::SceneManager>() : nullptr;
-        return scenes != nullptr && scenes->TrackedScene("Setting") != nullptr;
-    };
+    const auto settingsOpen = [] { return TrackedScene("Setting") != nullptr; };
     const auto watch = [&] {
         const bool now = settingsOpen();
         opened += now && !open ? 1 : 0;

@@ -5,79 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "app/Boot.h"
-#include "app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/FrameworkReset.h"
 #include "framework/fw/AudioManagerBase.h"
 #include "framework/fw/BaseUISetting.h"
 #include "framework/fw/Context.h"
-#include "framework/fw/SceneManager.h"
 #include "framework/fw/UserAgreementController.h"
 #include "framework/qel/FilePrefs.h"
+#include "support/ShippedGameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using OrvFramework::Fw::BaseUISetting;
-using OrvFramework::Fw::SceneManager;
 
-constexpr float kStep = 0.02f;
-constexpr int kLoadFrames = 300;
-
-class OverlayScenes : public ::testing::Test {
+class OverlayScenes : public testsupport::ShippedGameRun {
   protected:
-    OverlayScenes() {
-        app::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = data_.Path();
-        options.assetsDir = ORV_ASSETS_DIR;
-        engine::RuntimeConfig config;
-        config.assetsDir = options.assetsDir;
-        config.dataDir = options.dataDir;
-        runtime_ = std::make_unique<engine::Runtime>(std::move(config));
-        app::PrepareRun(options);
-    }
-    ~OverlayScenes() override {
-        runtime_.reset();
-        OrvFramework::ResetFrameworkState();
-    }
-
-    bool RunUntil(const std::function<bool()>& condition, int frames = kLoadFrames) {
-        for (int i = 0; i < frames && !condition(); ++i) {
-            runtime_->Tick(kStep);
-        }
-        return condition();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            runtime_->Tick(kStep);
-        }
-    }
-
-    static SceneManager& SceneFlow() {
-        return *OrvFramework::Fw::Context::Current()->GetManager<SceneManager>();
-    }
-    static engine::Scene* Tracked(const char* name) {
-        const auto* context = OrvFramework::Fw::Context::Current();
-        const auto* scenes = context != nullptr ? context->GetManager<SceneManager>() : nullptr;
-        return scenes != nullptr ? scenes->TrackedScene(name) : nullptr;
-    }
     static engine::SceneObject* Named(const engine::Scene& scene, const std::string& name) {
         for (const auto& object : scene.Objects()) {
             if (object != nullptr && !object->IsDestroying() && object->Name() == name) {
@@ -97,16 +51,13 @@ class OverlayScenes : public ::testing::Test {
         engine::EventSystem::Current()->SimulatePointerDown(centre);
         engine::EventSystem::Current()->SimulatePointerUp(centre);
     }
-
-    testsupport::TempFolder data_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 TEST_F(OverlayScenes, TheSettingsButtonOpensTheSettingsOverTheGameThroughTheSharedCamera) {
     engine::LogCapture log;
     ASSERT_TRUE(runtime_->Start("GameSystem"));
-    ASSERT_TRUE(RunUntil([] { return Tracked("Game") != nullptr; }));
-    engine::Scene& play = *Tracked("Game");
+    ASSERT_TRUE(RunUntil([] { return TrackedScene("Game") != nullptr; }));
+    engine::Scene& play = *TrackedScene("Game");
     const engine::Ref<engine::SceneObject> sharedCamera(
         engine::SceneObject::FindWithTag(BaseUISetting::UICameraTag));
     ASSERT_TRUE(sharedCamera);
@@ -115,9 +66,9 @@ TEST_F(OverlayScenes, TheSettingsButtonOpensTheSettingsOverTheGameThroughTheShar
         ->SetMasterVolume(0.4f);
 
     Tap(play, "SettingsButton");
-    ASSERT_TRUE(RunUntil([] { return Tracked("Setting") != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return TrackedScene("Setting") != nullptr; }));
     Frames(2);
-    engine::Scene& setting = *Tracked("Setting");
+    engine::Scene& setting = *TrackedScene("Setting");
     EXPECT_EQ(engine::SceneSystem::ActiveScene(), &play) << "the play scene stays active";
 
     const auto* canvas = Named(setting, "SettingCanvas")->GetComponent<engine::Canvas>();
@@ -131,19 +82,19 @@ TEST_F(OverlayScenes, TheSettingsButtonOpensTheSettingsOverTheGameThroughTheShar
 
     Frames(30);  // its panel slides in
     Tap(setting, "AgreementButton");
-    ASSERT_TRUE(RunUntil([] { return Tracked("UserAgreement") != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return TrackedScene("UserAgreement") != nullptr; }));
     Frames(30);  // its panel slides in
-    Tap(*Tracked("UserAgreement"), "AcceptButton");
-    ASSERT_TRUE(RunUntil([] { return Tracked("UserAgreement") == nullptr; }));
+    Tap(*TrackedScene("UserAgreement"), "AcceptButton");
+    ASSERT_TRUE(RunUntil([] { return TrackedScene("UserAgreement") == nullptr; }));
     EXPECT_TRUE(
         OrvFramework::Qel::FilePrefs::GetBool(UserAgreementController::PrivacyPolicyAgreed));
 
     Frames(30);
-    Tap(*Tracked("Setting"), "CloseButton");
-    ASSERT_TRUE(RunUntil([] { return Tracked("Setting") == nullptr; }));
+    Tap(*TrackedScene("Setting"), "CloseButton");
+    ASSERT_TRUE(RunUntil([] { return TrackedScene("Setting") == nullptr; }));
     Frames(2);
     EXPECT_TRUE(sharedCamera) << "the shared UI camera outlives the overlays";
-    EXPECT_NE(Tracked("Game"), nullptr);
+    EXPECT_NE(TrackedScene("Game"), nullptr);
     for (const engine::LogLine& line : log.Errors()) {
         ADD_FAILURE() << line.text << " (" << line.context << ")";
     }

@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <string>
+
+#include "support/DisplayNamed.h"
 
 namespace glsupport {
 
@@ -17,9 +18,7 @@ class GlTestWindow {
     ~GlTestWindow() { Close(); }
 
     bool Open(int width, int height, std::string& reason) {
-        const char* x11 = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        if (!testsupport::DisplayNamed()) {
             reason = "no display (DISPLAY is not set)";
             return false;
         }

@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/render/Screen.h"
+#include "support/DisplayNamed.h"
 #include "support/EngineTest.h"
 #include "support/Patience.h"
 
@@ -20,16 +20,10 @@ namespace {
 using engine::Screen;
 using engine::ScreenOrientation;
 
-bool DisplayNamed() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 class SdlWindowOnADisplay : public testsupport::EngineTest {
   protected:
     void SetUp() override {
-        if (!DisplayNamed()) {
+        if (!testsupport::DisplayNamed()) {
             GTEST_SKIP() << "no display";
         }
         std::string error;
