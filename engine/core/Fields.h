@@ -119,7 +119,8 @@ class FieldVisitor {
     void NoteUnknownKeys(std::span<const std::string_view> alsoKnown = {}) const;
 
   private:
-    std::vector<std::string> read_;  // the names found in the source
+    // The source's own keys of the fields found in it (the source outlives the visitor).
+    std::vector<std::string_view> read_;
     const Json* readSource_ = nullptr;
     ReadContext* readContext_ = nullptr;
     Json* writeTarget_ = nullptr;
@@ -181,7 +182,7 @@ void FieldVisitor::operator()(std::string_view name, T& value, const FieldMetada
         if (it == readSource_->end()) {
             return;  // absent fields keep their defaults
         }
-        read_.emplace_back(name);
+        read_.push_back(it.key());
         const ReadContext::FieldScope scope(*readContext_, name);
         try {
             const detail::SecretValues shown(metadata.secret);
