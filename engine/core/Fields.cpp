@@ -141,7 +141,7 @@ std::vector<std::string> ReadContext::TakeUnknownKeys() {
 }
 
 void FieldVisitor::NoteUnknownKeys(std::span<const std::string_view> alsoKnown) const {
-    if (readSource_ == nullptr || !readSource_->is_object()) {
+    if (readSource_ == nullptr || !readContext_->NotingUnknownKeys() || !readSource_->is_object()) {
         return;
     }
     const auto taken = [this, alsoKnown](std::string_view key) {

@@ -48,7 +48,10 @@ class FileReadContext final : public ReadContext {
 
 class Builder {
   public:
-    explicit Builder(std::string_view source) : source_(source) {}
+    Builder(std::string_view source, UnknownKeys unknownKeys)
+        : source_(source), reportUnknownKeys_(unknownKeys == UnknownKeys::Report) {
+        context_.SetNotingUnknownKeys(reportUnknownKeys_);
+    }
 
     BuiltObjects Build(const Json& document) {
         BuiltObjects built;
@@ -88,7 +91,9 @@ class Builder {
 
         Register(json, built, where);
         ReadHeader(json, built, where);
-        NoteUnknownKeys(json, kObjectKeys, where);
+        if (reportUnknownKeys_) {
+            NoteUnknownKeys(json, kObjectKeys, where);
+        }
         if (parent != nullptr) {
             built.GetTransform().SetParent(&parent->GetTransform(), false);
         }
@@ -210,6 +215,7 @@ class Builder {
     }
 
     std::string_view source_;
+    bool reportUnknownKeys_;
     FileReadContext context_;
     std::vector<PendingComponent> pending_;
     std::vector<std::string> unknownKeys_;
@@ -288,8 +294,9 @@ Json WriteObject(const SceneObject& object, TreeWriteContext& context, bool worl
 
 }  // namespace
 
-BuiltObjects BuildObjects(const Json& document, std::string_view sourceName) {
-    return Builder(sourceName).Build(document);
+BuiltObjects BuildObjects(const Json& document, std::string_view sourceName,
+                          UnknownKeys unknownKeys) {
+    return Builder(sourceName, unknownKeys).Build(document);
 }
 
 Json WriteObjects(const std::vector<const SceneObject*>& roots, bool rootsInWorldSpace) {
