@@ -145,7 +145,7 @@ Scene* LoadScene(std::string_view name, std::string& error) {
         error = "cannot load scene: " + error;
         return nullptr;
     }
-    BuiltObjects built = BuildObjects(*document, RelativeName(it->second));
+    BuiltObjects built = BuildObjects(*document, RelativeName(it->second), UnknownKeys::Report);
     if (!built.Ok()) {
         error = "cannot load scene: " + built.error;
         return nullptr;
@@ -298,7 +298,7 @@ std::shared_ptr<const Template> AssetDatabase::FindTemplate(std::string_view gui
     loaded->document = std::move(*document);
     // Instances are built afresh each time, so the file's unknown keys are found by one build
     // here and reported once; a file that does not build says so when it is instantiated.
-    ReportUnknownKeys(BuildObjects(loaded->document, loaded->sourceName));
+    ReportUnknownKeys(BuildObjects(loaded->document, loaded->sourceName, UnknownKeys::Report));
     index.templates.emplace(std::string(guid), loaded);
     return loaded;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "engine/core/NoObjectsReadContext.h"
 
 namespace engine {
 
@@ -28,9 +29,7 @@ class Operations {
         using Value = std::remove_cvref_t<Arg>;
         Add(TypeKey<T>(), name, [method](Object& target, const Json& argument) {
             Value value{};
-            struct NoRefs final : ReadContext {
-                Object* ResolveLocal(std::int64_t) override { return nullptr; }
-            } context;
+            NoObjectsReadContext context;
             FieldCodec<Value>::Read(argument, value, context);
             (static_cast<T&>(target).*method)(value);
         });

@@ -35,11 +35,11 @@ namespace {
 
 long long EnumNumberOfName(const std::string& text, std::span<const std::string_view> names,
                            std::string_view what) {
+    if (const auto found = std::find(names.begin(), names.end(), text); found != names.end()) {
+        return static_cast<long long>(found - names.begin());
+    }
     std::string known;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == text) {
-            return static_cast<long long>(i);
-        }
         known += (i == 0 ? "" : ", ") + std::string(names[i]);
     }
     throw FieldError("unknown " + std::string(what) + " \"" + text + "\" (one of " + known + ")");
@@ -141,7 +141,7 @@ std::vector<std::string> ReadContext::TakeUnknownKeys() {
 }
 
 void FieldVisitor::NoteUnknownKeys(std::span<const std::string_view> alsoKnown) const {
-    if (readSource_ == nullptr || !readSource_->is_object()) {
+    if (readSource_ == nullptr || !readContext_->NotingUnknownKeys() || !readSource_->is_object()) {
         return;
     }
     const auto taken = [this, alsoKnown](std::string_view key) {

@@ -52,6 +52,10 @@ class ReadContext {
 
     // Records an unread key, with the fields leading to it: "_settings.speed", "_items[2].nme".
     void NoteUnknownKey(std::string_view key);
+    // Off, the visitors reading with this context do not look for unread keys at all: for a
+    // build whose unread keys nobody reports.
+    void SetNotingUnknownKeys(bool noting) { notingUnknownKeys_ = noting; }
+    bool NotingUnknownKeys() const { return notingUnknownKeys_; }
     // The keys noted since the last call.
     std::vector<std::string> TakeUnknownKeys();
 
@@ -62,6 +66,7 @@ class ReadContext {
     };
     std::vector<PathPart> path_;
     std::vector<std::string> unknownKeys_;
+    bool notingUnknownKeys_ = true;
 };
 
 // What a writer needs to turn references into ids of the file being written.
@@ -115,11 +120,12 @@ class FieldVisitor {
     WriteContext& Writer() const { return *writeContext_; }
 
     // Reading: tells the context of every key of the source that no visited field took and
-    // that is not among alsoKnown (keys the caller read itself).
+    // that is not among alsoKnown (keys the caller read itself), if the context is noting them.
     void NoteUnknownKeys(std::span<const std::string_view> alsoKnown = {}) const;
 
   private:
-    std::vector<std::string> read_;  // the names found in the source
+    // The source's own keys of the fields found in it (the source outlives the visitor).
+    std::vector<std::string_view> read_;
     const Json* readSource_ = nullptr;
     ReadContext* readContext_ = nullptr;
     Json* writeTarget_ = nullptr;
@@ -181,7 +187,7 @@ void FieldVisitor::operator()(std::string_view name, T& value, const FieldMetada
         if (it == readSource_->end()) {
             return;  // absent fields keep their defaults
         }
-        read_.emplace_back(name);
+        read_.push_back(it.key());
         const ReadContext::FieldScope scope(*readContext_, name);
         try {
             const detail::SecretValues shown(metadata.secret);

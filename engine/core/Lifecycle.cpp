@@ -19,7 +19,6 @@ struct LifecycleState {
     StableList<Component> physicsStep;
     StableList<Component> update;
     StableList<Component> lateUpdate;
-    std::size_t liveCount = 0;
     std::vector<Ref<Component>> firstFramePending;
     std::vector<Ref<Component>> firstFrameWork;
     std::vector<ObjectId> destroyQueue;
@@ -65,7 +64,6 @@ void Lifecycle::SetLive(Component& component, bool live) {
 
 void Lifecycle::JoinPasses(Component& component) {
     LifecycleState& state = State();
-    ++state.liveCount;
     component.hooks_ = component.OverriddenFrameHooks();
     if (component.hooks_.physicsStep) {
         state.physicsStep.Add(component, component.physicsStepSlot_);
@@ -83,7 +81,6 @@ void Lifecycle::JoinPasses(Component& component) {
 
 void Lifecycle::LeavePasses(Component& component) {
     LifecycleState& state = State();
-    --state.liveCount;
     if (component.hooks_.physicsStep) {
         state.physicsStep.Remove(component.physicsStepSlot_);
     }
@@ -291,16 +288,11 @@ void Lifecycle::DestroyNow(Component& component) {
     std::erase_if(owned, [&component](const auto& c) { return c.get() == &component; });
 }
 
-std::size_t Lifecycle::LiveCount() {
-    return State().liveCount;
-}
-
 void Lifecycle::Reset() {
     LifecycleState& state = State();
     state.physicsStep.Clear();
     state.update.Clear();
     state.lateUpdate.Clear();
-    state.liveCount = 0;
     state.firstFramePending.clear();
     state.firstFrameWork.clear();
     state.destroyQueue.clear();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -37,7 +36,6 @@ class Lifecycle {
     static void DestroyNow(SceneObject& object);
     static void DestroyNow(Component& component);
 
-    static std::size_t LiveCount();
     static void Reset();
 
   private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -31,10 +32,37 @@ constexpr std::array<std::string_view, 8> kObjectKeys = {
 // The keys of a component entry that are not its fields.
 constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "id", "enabled"};
 
+// An object's path as error texts give it, "Root/Child"; one whose parent's path is empty goes
+// by its own name alone.
+std::string PathOf(const SceneObject* parent, const std::string& name) {
+    if (parent == nullptr) {
+        return name;
+    }
+    const Transform* grandparent = parent->GetTransform().Parent();
+    const std::string parentPath =
+        PathOf(grandparent != nullptr ? &grandparent->Owner() : nullptr, parent->Name());
+    return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+// What an error text names: `object "Root/Child"`, with a component's type after it. The text
+// is made from the objects built so far only when an error is raised, so that a build that
+// succeeds spends nothing on it.
+struct Where {
+    const SceneObject* parent;  // null for a root
+    const SceneObject* object;
+    std::optional<std::string_view> component;
+
+    Where Of(std::string_view type) const { return {parent, object, type}; }
+    std::string Text() const {
+        std::string text = "object \"" + PathOf(parent, object->Name()) + "\"";
+        return component ? text + " " + std::string(*component) : text;
+    }
+};
+
 struct PendingComponent {
     Component* component;
     const Json* json;
-    std::string where;  // object "Root/Child" and the component's type, for error texts
+    Where where;
 };
 
 class FileReadContext final : public ReadContext {
@@ -48,7 +76,10 @@ class FileReadContext final : public ReadContext {
 
 class Builder {
   public:
-    explicit Builder(std::string_view source) : source_(source) {}
+    Builder(std::string_view source, UnknownKeys unknownKeys)
+        : source_(source), reportUnknownKeys_(unknownKeys == UnknownKeys::Report) {
+        context_.SetNotingUnknownKeys(reportUnknownKeys_);
+    }
 
     BuiltObjects Build(const Json& document) {
         BuiltObjects built;
@@ -58,7 +89,7 @@ class Builder {
                 throw BuildError("no \"objects\" list");
             }
             for (const Json& object : *objects) {
-                built.roots.push_back(BuildObject(object, nullptr, "", built.objects));
+                built.roots.push_back(BuildObject(object, nullptr, built.objects));
             }
             ReadAllFields();
             built.unknownKeys = std::move(unknownKeys_);
@@ -74,7 +105,7 @@ class Builder {
     }
 
   private:
-    SceneObject* BuildObject(const Json& json, SceneObject* parent, const std::string& parentPath,
+    SceneObject* BuildObject(const Json& json, SceneObject* parent,
                              std::vector<std::unique_ptr<SceneObject>>& out, int depth = 1) {
         if (!json.is_object()) {
             throw BuildError("an object entry is not a JSON object");
@@ -82,23 +113,23 @@ class Builder {
         auto object = std::make_unique<SceneObject>(json.value("name", std::string("SceneObject")));
         SceneObject& built = *object;
         out.push_back(std::move(object));
-        const std::string path =
-            parentPath.empty() ? built.Name() : parentPath + "/" + built.Name();
-        const std::string where = "object \"" + path + "\"";
+        const Where where{parent, &built, std::nullopt};
 
         Register(json, built, where);
         ReadHeader(json, built, where);
-        NoteUnknownKeys(json, kObjectKeys, where);
+        if (reportUnknownKeys_) {
+            NoteUnknownKeys(json, kObjectKeys, where);
+        }
         if (parent != nullptr) {
             built.GetTransform().SetParent(&parent->GetTransform(), false);
         }
         if (const auto transform = json.find("transform"); transform != json.end()) {
-            pending_.push_back({&built.GetTransform(), &*transform,
-                                where + " " + std::string(built.GetTransform().TypeName())});
+            pending_.push_back(
+                {&built.GetTransform(), &*transform, where.Of(built.GetTransform().TypeName())});
         }
         if (const auto components = json.find("components"); components != json.end()) {
             if (!components->is_array()) {
-                throw BuildError(where + ": \"components\" is not a list");
+                throw BuildError(where.Text() + ": \"components\" is not a list");
             }
             for (const Json& entry : *components) {
                 BuildComponent(entry, built, where);
@@ -106,39 +137,39 @@ class Builder {
         }
         if (const auto children = json.find("children"); children != json.end()) {
             if (!children->is_array()) {
-                throw BuildError(where + ": \"children\" is not a list");
+                throw BuildError(where.Text() + ": \"children\" is not a list");
             }
             if (!children->empty() && depth >= kMaxObjectDepth) {
-                throw BuildError(where + ": objects nest deeper than " +
+                throw BuildError(where.Text() + ": objects nest deeper than " +
                                  std::to_string(kMaxObjectDepth) + " levels");
             }
             for (const Json& child : *children) {
-                BuildObject(child, &built, path, out, depth + 1);
+                BuildObject(child, &built, out, depth + 1);
             }
         }
         return &built;
     }
 
-    void Register(const Json& json, Object& object, const std::string& where) {
+    void Register(const Json& json, Object& object, const Where& where) {
         const auto id = json.find("id");
         if (id == json.end()) {
             return;
         }
         if (!id->is_number_integer()) {
-            throw BuildError(where + ": \"id\" is not a whole number");
+            throw BuildError(where.Text() + ": \"id\" is not a whole number");
         }
         if (!context_.byId.emplace(id->get<std::int64_t>(), &object).second) {
-            throw BuildError(where + ": id " + id->dump() + " is used twice");
+            throw BuildError(where.Text() + ": id " + id->dump() + " is used twice");
         }
     }
 
-    void ReadHeader(const Json& json, SceneObject& object, const std::string& where) {
+    void ReadHeader(const Json& json, SceneObject& object, const Where& where) {
         if (const auto tag = json.find("tag"); tag != json.end() && tag->is_string()) {
             object.SetTag(tag->get<std::string>());
         }
         if (const auto active = json.find("active"); active != json.end()) {
             if (!active->is_boolean()) {
-                throw BuildError(where + ": \"active\" is not true or false");
+                throw BuildError(where.Text() + ": \"active\" is not true or false");
             }
             object.SetActive(active->get<bool>());
         }
@@ -150,21 +181,21 @@ class Builder {
                 number = layer->get<int>();
             }
             if (number < 0 || number >= Layers::kCount) {
-                throw BuildError(where + ": unknown layer " + layer->dump());
+                throw BuildError(where.Text() + ": unknown layer " + layer->dump());
             }
             object.SetLayer(number);
         }
     }
 
-    void BuildComponent(const Json& json, SceneObject& owner, const std::string& where) {
+    void BuildComponent(const Json& json, SceneObject& owner, const Where& where) {
         const auto type = json.find("type");
         if (!json.is_object() || type == json.end() || !type->is_string()) {
-            throw BuildError(where + ": a component has no \"type\"");
+            throw BuildError(where.Text() + ": a component has no \"type\"");
         }
         auto component = ComponentRegistry::Create(type->get<std::string>());
         if (component == nullptr) {
-            throw BuildError(where + ": unknown component type \"" + type->get<std::string>() +
-                             "\"");
+            throw BuildError(where.Text() + ": unknown component type \"" +
+                             type->get<std::string>() + "\"");
         }
         Component& built = *component;
         if (const auto enabled = json.find("enabled");
@@ -172,7 +203,8 @@ class Builder {
             built.SetEnabled(enabled->get<bool>());
         }
         owner.Attach(std::move(component));
-        const std::string componentWhere = where + " " + type->get<std::string>();
+        // The type's text lives in the document, which outlives the build.
+        const Where componentWhere = where.Of(type->get_ref<const std::string&>());
         Register(json, built, componentWhere);
         pending_.push_back({&built, &json, componentWhere});
     }
@@ -187,7 +219,7 @@ class Builder {
                 visitor.NoteUnknownKeys(isTransform ? std::span<const std::string_view>{}
                                                     : kComponentKeys);
             } catch (const FieldError& error) {
-                throw BuildError(pending.where + "." + error.what());
+                throw BuildError(pending.where.Text() + "." + error.what());
             }
             for (const std::string& key : context_.TakeUnknownKeys()) {
                 AddUnknownKey(pending.where, key);
@@ -196,7 +228,7 @@ class Builder {
     }
 
     void NoteUnknownKeys(const Json& json, std::span<const std::string_view> known,
-                         const std::string& where) {
+                         const Where& where) {
         for (const auto& [key, value] : json.items()) {
             if (std::find(known.begin(), known.end(), key) == known.end()) {
                 AddUnknownKey(where, key);
@@ -204,12 +236,13 @@ class Builder {
         }
     }
 
-    void AddUnknownKey(const std::string& where, std::string_view key) {
-        unknownKeys_.push_back(std::string(source_) + ": " + where + ": unknown key \"" +
+    void AddUnknownKey(const Where& where, std::string_view key) {
+        unknownKeys_.push_back(std::string(source_) + ": " + where.Text() + ": unknown key \"" +
                                std::string(key) + "\"");
     }
 
     std::string_view source_;
+    bool reportUnknownKeys_;
     FileReadContext context_;
     std::vector<PendingComponent> pending_;
     std::vector<std::string> unknownKeys_;
@@ -288,8 +321,9 @@ Json WriteObject(const SceneObject& object, TreeWriteContext& context, bool worl
 
 }  // namespace
 
-BuiltObjects BuildObjects(const Json& document, std::string_view sourceName) {
-    return Builder(sourceName).Build(document);
+BuiltObjects BuildObjects(const Json& document, std::string_view sourceName,
+                          UnknownKeys unknownKeys) {
+    return Builder(sourceName, unknownKeys).Build(document);
 }
 
 Json WriteObjects(const std::vector<const SceneObject*>& roots, bool rootsInWorldSpace) {

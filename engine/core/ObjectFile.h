@@ -19,14 +19,20 @@ struct BuiltObjects {
     std::vector<std::unique_ptr<SceneObject>> objects;  // parents before children
     std::vector<SceneObject*> roots;
     std::string error;
-    // One line per key that nothing read (file, object path, key); the build still stands.
+    // With UnknownKeys::Report, one line per key that nothing read (file, object path, key);
+    // the build still stands.
     std::vector<std::string> unknownKeys;
 
     bool Ok() const { return error.empty(); }
 };
 
+// Whether a build lists the keys that nothing read. A file is checked once, when it is loaded;
+// the instances and clones built from it skip the check.
+enum class UnknownKeys { Skip, Report };
+
 // Reads {"objects": [...]}. sourceName names the file in error texts.
-BuiltObjects BuildObjects(const Json& document, std::string_view sourceName);
+BuiltObjects BuildObjects(const Json& document, std::string_view sourceName,
+                          UnknownKeys unknownKeys = UnknownKeys::Skip);
 
 // Writes object trees in the same form. References to objects outside the trees stay
 // pointing at those live objects. With rootsInWorldSpace, each root's world placement is

@@ -42,7 +42,6 @@ class ValueEventList {
     }
     void AddListener(Listener listener) { runtime_.push_back(std::move(listener)); }
     void RemoveAllListeners() { runtime_.clear(); }
-    bool HasListeners() const { return !runtime_.empty() || !wired_.Wired().empty(); }
 
     EventList& WiredList() { return wired_; }
     const EventList& WiredList() const { return wired_; }

@@ -1,5 +1,6 @@
 #include "engine/physics/StaticGrid.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -76,6 +77,7 @@ StaticGrid::Cell& StaticGrid::CellAt(std::int32_t x, std::int32_t y, std::int32_
 }
 
 void StaticGrid::List(Cell& cell, std::uint32_t item) {
+    assert(item < generations_.size());
     cell.entries.push_back(Entry{item, generations_[item]});
 }
 

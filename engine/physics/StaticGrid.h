@@ -83,9 +83,9 @@ class StaticGrid {
             }
         }
     }
-    bool IsLive(const Entry& entry) const {
-        return entry.item < generations_.size() && generations_[entry.item] == entry.generation;
-    }
+    // Every listed item has a generation: Insert makes it before listing, and only Reset,
+    // which empties every cell as well, drops generations.
+    bool IsLive(const Entry& entry) const { return generations_[entry.item] == entry.generation; }
     void List(Cell& cell, std::uint32_t item);
     void Unlist(Cell& cell);
     GridSpan SpanOf(const Bounds& bounds) const;

@@ -14,7 +14,6 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,12 +27,12 @@ class SceneHistory {
 
     // Compares the loaded scenes with what was seen before, stamping changes with `frame`.
     void Observe(std::int64_t frame);
-    const std::vector<Entry>& Entries() const { return entries_; }
     // [{"name": ..., "loadedFrame": n, "unloadedFrame": m or null}, ...]
     nlohmann::json Report() const;
 
   private:
     std::vector<Entry> entries_;
+    std::vector<std::size_t> open_;  // indices of the entries not yet seen unloaded
 };
 
 }  // namespace engine

@@ -258,7 +258,8 @@ TEST_F(ShippedContent, ThePlaySceneAndEveryTemplateLoadWithoutErrors) {
 TEST_F(ShippedContent, NoSceneOrTemplateHasAKeyThatNothingReads) {
     for (const ContentFile& file : ScenesAndTemplates()) {
         SCOPED_TRACE(file.Name());
-        const engine::BuiltObjects built = engine::BuildObjects(file.document, file.Name());
+        const engine::BuiltObjects built =
+            engine::BuildObjects(file.document, file.Name(), engine::UnknownKeys::Report);
         EXPECT_TRUE(built.Ok()) << built.error;
         EXPECT_EQ(built.unknownKeys, std::vector<std::string>{});
     }

@@ -158,7 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"DuplicateId", R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})",
                    "id 1 is used twice"},
         BrokenCase{"UnknownLayer", R"({"objects":[{"name":"A","layer":"Nowhere"}]})",
-                   "unknown layer \"Nowhere\""}),
+                   "unknown layer \"Nowhere\""},
+        // A nested object is named by its whole path, in errors of its header and of its fields.
+        BrokenCase{"NestedHeader",
+                   R"({"objects":[{"name":"A","children":[{"name":"B","active":1}]}]})",
+                   "f.json: object \"A/B\": \"active\" is not true or false"},
+        BrokenCase{
+            "NestedField",
+            R"({"objects":[{"name":"A","children":[{"name":"B","children":[{"name":"C","components":[{"type":"Linker","count":"x"}]}]}]}]})",
+            "f.json: object \"A/B/C\" Linker.count: expected a whole number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

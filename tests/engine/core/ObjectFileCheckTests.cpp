@@ -51,7 +51,8 @@ class UnknownKeys : public ObjectFileCheck, public ::testing::WithParamInterface
 
 TEST_P(UnknownKeys, AreReportedWithTheFileTheObjectPathAndTheKeyAndTheRestLoads) {
     const Json document = Json::parse(std::string(R"({"objects": [)") + GetParam().object + "]}");
-    const engine::BuiltObjects built = engine::BuildObjects(document, "f.json");
+    const engine::BuiltObjects built =
+        engine::BuildObjects(document, "f.json", engine::UnknownKeys::Report);
     ASSERT_TRUE(built.Ok()) << built.error;
     EXPECT_EQ(built.unknownKeys, GetParam().reported);
     const Tuned* tuned = nullptr;
@@ -104,8 +105,8 @@ TEST_F(ObjectFileCheck, AWrittenTreeReadsBackWithoutUnknownKeys) {
         "components": [{"type": "Tuned", "count": 3, "tuning": {"speed": 2},
                         "steps": [{"speed": 1}]}]}]}]})");
     const auto roots = engine::PlaceBuiltObjects(engine::BuildObjects(document, "f.json"), *scene_);
-    const engine::BuiltObjects copy =
-        engine::BuildObjects(engine::WriteObjects({roots.front()}), "copy");
+    const engine::BuiltObjects copy = engine::BuildObjects(engine::WriteObjects({roots.front()}),
+                                                           "copy", engine::UnknownKeys::Report);
     ASSERT_TRUE(copy.Ok()) << copy.error;
     EXPECT_TRUE(copy.unknownKeys.empty());
 }

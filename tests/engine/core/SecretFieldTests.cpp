@@ -6,14 +6,11 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Redact.h"
+#include "support/NoReferences.h"
 
 namespace {
 
 using engine::Json;
-
-struct NoObjects : engine::ReadContext {
-    engine::Object* ResolveLocal(std::int64_t) override { return nullptr; }
-};
 
 struct Credentials {
     std::string user;
@@ -39,7 +36,7 @@ struct Account {
 };
 
 std::string ErrorOfReading(const Json& json) {
-    NoObjects context;
+    testsupport::NoReferences context;
     engine::FieldVisitor reader(json, context);
     Account account;
     try {
