@@ -187,7 +187,7 @@ void GlScenePass::BindTexture(const MeshDraw& draw, std::int64_t frame) {
     if (draw.texture == nullptr) {
         return;
     }
-    const GlObject* uploaded = textures_.Use(*draw.texture, frame);
+    const GlObject* uploaded = textures_.UseNow(*draw.texture, frame);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, uploaded != nullptr ? uploaded->Id() : 0);
 }

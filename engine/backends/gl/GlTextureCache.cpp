@@ -10,10 +10,35 @@ const GlObject* GlTextureCache::Use(const Texture& texture, std::int64_t frame) 
     }
     Entry& entry = entries_[texture.Id()];
     entry.lastUsed = frame;
+    if (entry.version != texture.Version() && !entry.queued) {
+        entry.queued = true;
+        pending_.push_back({&texture, &entry});
+    }
+    return &entry.texture;
+}
+
+const GlObject* GlTextureCache::UseNow(const Texture& texture, std::int64_t frame) {
+    if (texture.Version() == 0) {
+        return nullptr;
+    }
+    Entry& entry = entries_[texture.Id()];
+    entry.lastUsed = frame;
+    Refresh(texture, entry);
+    return &entry.texture;
+}
+
+void GlTextureCache::UploadPending() {
+    for (const Pending& pending : pending_) {
+        // A pass that uploads at once may have brought it up to date already.
+        Refresh(*pending.texture, *pending.entry);
+    }
+    DropPending();
+}
+
+void GlTextureCache::Refresh(const Texture& texture, Entry& entry) {
     if (entry.version != texture.Version()) {
         Upload(texture, entry);
     }
-    return &entry.texture;
 }
 
 void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
@@ -42,10 +67,25 @@ void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
     ++uploads_;
 }
 
+void GlTextureCache::DropPending() {
+    for (const Pending& pending : pending_) {
+        pending.entry->queued = false;
+    }
+    pending_.clear();
+}
+
 void GlTextureCache::ReleaseUnused(std::int64_t frame) {
+    // Uploads still queued belong to a frame that was not drawn; their textures may be gone by
+    // the next, whose Use() queues them again.
+    DropPending();
     std::erase_if(entries_, [frame](const auto& item) {
         return frame - item.second.lastUsed > kUnusedFramesBeforeRelease;
     });
+}
+
+void GlTextureCache::Clear() {
+    pending_.clear();
+    entries_.clear();
 }
 
 }  // namespace engine

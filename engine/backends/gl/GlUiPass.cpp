@@ -295,6 +295,7 @@ void GlUiPass::PushQuad(const Corners& corners, Color top, Color bottom, float r
 
 void GlUiPass::Draw() {
     texts_.Upload();
+    textures_.UploadPending();
     if (vertices_.empty()) {
         return;
     }
