@@ -1,5 +1,7 @@
 #include "engine/backends/gl/GlTextureCache.h"
 
+#include "engine/backends/gl/GlRgbaTexture.h"
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -46,17 +48,13 @@ void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
     if (!entry.texture.IsValid()) {
         entry.texture = GlObject(GlObjectKind::Texture, counter_);
     }
-    glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (resized) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.Pixels().data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        DefineRgbaTexture(entry.texture.Id(), texture.Width(), texture.Height(),
+                          texture.Pixels().data());
     } else {
         // Same size: the storage is kept and only the pixels go up.
+        glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, texture.Pixels().data());
     }
