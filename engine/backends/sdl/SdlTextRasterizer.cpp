@@ -152,14 +152,16 @@ void DrawWord(SdlFontCache& fonts, const SdlTextRequest& request, const TextLayo
               const TextLayout::Word& word, int pad, TextPicture& picture) {
     const RichTextRuns::Run& run = layout.Runs()[word.run];
     const TextFace face = layout.FaceOf(word);
-    TTF_Font* fill = fonts.Open(face);
+    const SdlFontCache::File& file = fonts.Resolve(face);
+    TTF_Font* fill = fonts.Open(file, face.pixels);
     if (fill == nullptr) {
         return;
     }
-    TTF_Font* outline = request.outline > 0 ? fonts.Open(face, request.outline) : nullptr;
+    TTF_Font* outline =
+        request.outline > 0 ? fonts.Open(file, face.pixels, request.outline) : nullptr;
     const Color color =
         run.color.value_or(Color{request.color.r, request.color.g, request.color.b, 1.0f});
-    const int smear = fonts.BoldSmear(face);
+    const int smear = SdlFontCache::BoldSmear(file, face.pixels);
     const TextLayout::Line& line = layout.Lines()[word.line];
     const int left =
         pad + HorizontalTextOffset(request.alignment, layout.Width(), line.width) + word.x;
