@@ -1,6 +1,7 @@
 #include "engine/backends/gl/GlScenePass.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -193,6 +194,8 @@ void GlScenePass::BindTexture(const MeshDraw& draw, std::int64_t frame) {
 }
 
 void GlScenePass::DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame) {
+    // Nothing between two runs binds another program.
+    std::optional<Shading> bound;
     std::size_t start = 0;
     while (start < draws.size()) {
         const MeshDraw& first = draws[start];
@@ -201,7 +204,10 @@ void GlScenePass::DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame) 
             ++end;
         }
         if (const GlMeshCache::Entry* entry = meshes_.Use(*first.mesh, frame)) {
-            meshPrograms_.Use(first.shading);
+            if (bound != first.shading) {
+                meshPrograms_.Use(first.shading);
+                bound = first.shading;
+            }
             BindTexture(first, frame);
             glBindVertexArray(entry->vertexArray.Id());
             PointInstanceAttributes(first.instance);
