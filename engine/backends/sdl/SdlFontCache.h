@@ -49,8 +49,6 @@ class SdlFontCache {
     // Closes every font once more than kMaxOpenFonts are open.
     void Trim();
 
-    std::size_t OpenFontCount() const { return fonts_.size(); }
-
   private:
     // An open font's key, and the same without owning its path (so that a look-up makes no
     // string): fonts are looked up for every word measured.

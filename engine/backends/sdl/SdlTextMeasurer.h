@@ -23,7 +23,6 @@ class SdlTextMeasurer final : public TextMeasurer {
 
     // The fonts it measures in, for drawing what it measured.
     SdlFontCache& Fonts() { return fonts_; }
-    const SdlFontCache& Fonts() const { return fonts_; }
 
   private:
     // The file's font, with the cache trimmed first: no font is held between calls.

@@ -197,10 +197,6 @@ const std::string& SdlTextRasterizer::Error() const {
     return measurer_.Error();
 }
 
-std::size_t SdlTextRasterizer::OpenFontCount() const {
-    return measurer_.Fonts().OpenFontCount();
-}
-
 bool SdlTextRasterizer::Rasterize(const SdlTextRequest& request, SdlTextBitmap& bitmap) {
     bitmap.width = bitmap.height = bitmap.left = bitmap.bottom = 0;
     bitmap.rgba.clear();

@@ -65,8 +65,6 @@ class SdlTextRasterizer {
     // (no visible character) or no font to show it with.
     bool Rasterize(const SdlTextRequest& request, SdlTextBitmap& bitmap);
 
-    std::size_t OpenFontCount() const;
-
   private:
     SdlTextMeasurer measurer_;
 };
