@@ -75,15 +75,15 @@ void GlTextCache::Redraw(Entry& entry, const Text& label, int boxWidth, int boxH
     entry.font = label.Font();
 
     SdlTextRequest request;
-    request.text = entry.text;
-    request.richText = entry.richText;
+    request.layout.text = entry.text;
+    request.layout.richText = entry.richText;
     request.color = entry.color;
-    request.fontSize = entry.fontSize;
-    request.pixelsPerUnit = pixelsPerUnit;
+    request.layout.fontSize = entry.fontSize;
+    request.layout.pixelsPerUnit = pixelsPerUnit;
     request.alignment = entry.alignment;
-    request.boxWidth = boxWidth;
+    request.layout.boxWidth = boxWidth;
     request.boxHeight = boxHeight;
-    request.font = entry.font;
+    request.layout.font = entry.font;
     const int pixelSize =
         static_cast<int>(std::lround(static_cast<float>(entry.fontSize) * pixelsPerUnit));
     Decorate(entry.color, pixelSize, request);

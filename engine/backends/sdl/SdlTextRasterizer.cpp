@@ -203,10 +203,7 @@ bool SdlTextRasterizer::Rasterize(const SdlTextRequest& request, SdlTextBitmap& 
     if (!Available()) {
         return false;
     }
-    const TextLayout layout =
-        TextLayout::Make({request.text, request.richText, request.font, request.fontSize,
-                          request.pixelsPerUnit, request.boxWidth},
-                         measurer_);
+    const TextLayout layout = TextLayout::Make(request.layout, measurer_);
     if (layout.Words().empty()) {
         return false;
     }
@@ -218,7 +215,8 @@ bool SdlTextRasterizer::Rasterize(const SdlTextRequest& request, SdlTextBitmap& 
     picture.Compose(request, request.outline > 0, bitmap.rgba);
     bitmap.width = picture.Width();
     bitmap.height = picture.Height();
-    bitmap.left = HorizontalTextOffset(request.alignment, request.boxWidth, layout.Width()) - pad;
+    bitmap.left =
+        HorizontalTextOffset(request.alignment, request.layout.boxWidth, layout.Width()) - pad;
     bitmap.bottom = VerticalTextOffset(request.alignment, request.boxHeight, layout.Height()) - pad;
     return true;
 }
