@@ -64,8 +64,7 @@ void GlParticlePass::Draw(const SceneDrawList& list) {
     }
     quadBuffer_.Upload(quads_.data(), quads_.size() * sizeof(ParticleQuad));
     glUseProgram(program_.Id());
-    const Matrix4 viewProjection = list.Projection() * list.View();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(list.ViewProjection()));
     const Transform& eye = camera->GetTransform();
     const Vector3 right = eye.Right();
     const Vector3 up = eye.Up();

@@ -96,7 +96,7 @@ void GlScenePass::Draw(const SceneDrawList& list, std::int64_t frame, float time
 
 MeshFrameValues GlScenePass::FrameValues(const SceneDrawList& list, float time) {
     MeshFrameValues values;
-    values.viewProjection = list.Projection() * list.View();
+    values.viewProjection = list.ViewProjection();
     values.toLight = glm::normalize(Vector3(kToLight[0], kToLight[1], kToLight[2]));
     values.lightColor = Vector3(kLightIntensity);
     const Color ambient = RenderSettings::AmbientColor();
@@ -156,7 +156,7 @@ void GlScenePass::DrawSky(const SceneDrawList& list) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(skyProgram_.Id());
-    const Matrix4 inverse = glm::inverse(list.Projection() * list.View());
+    const Matrix4 inverse = glm::inverse(list.ViewProjection());
     glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, glm::value_ptr(inverse));
     glUniform3f(skyTop_, sky.top.r, sky.top.g, sky.top.b);
     glUniform3f(skyBottom_, sky.bottom.r, sky.bottom.g, sky.bottom.b);
