@@ -36,11 +36,6 @@ class AnimationClip {
     // The material colour a mesh's colour curve sets (an image's colour needs no name).
     const std::string& ColorProperty() const { return colorProperty_; }
 
-    const KeyframeCurve<Vector3>& Position() const { return position_; }
-    const KeyframeCurve<Vector3>& Rotation() const { return rotation_; }
-    const KeyframeCurve<Vector3>& Scale() const { return scale_; }
-    const KeyframeCurve<Color>& ColorCurve() const { return color_; }
-
     AnimationPose Sample(float time) const;
 
     // Builds a clip of the file format below; null with `error` set when it is invalid.

@@ -32,7 +32,6 @@ class KeyframeCurve {
     explicit KeyframeCurve(std::vector<Keyframe<T>> keys) : keys_(std::move(keys)) {}
 
     bool Empty() const { return keys_.empty(); }
-    const std::vector<Keyframe<T>>& Keys() const { return keys_; }
     float EndTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
 
     // The value at `time`; T{} for an empty curve.

@@ -57,6 +57,10 @@ Matrix4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView_), aspect, nearClipPlane_, farClipPlane_);
 }
 
+Matrix4 Camera::ProjectionMatrixFor(Vector2 screenSize) const {
+    return ProjectionMatrix(aspect_.value_or(AspectOf(screenSize)));
+}
+
 Matrix4 Camera::WorldToCameraMatrix() const {
     const Transform& transform = GetTransform();
     const Matrix4 unrotate = glm::mat4_cast(glm::conjugate(transform.Rotation()));
@@ -65,7 +69,7 @@ Matrix4 Camera::WorldToCameraMatrix() const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world, Vector2 screenSize) const {
     const Vector4 view = WorldToCameraMatrix() * Vector4(world, 1.0f);
-    const Vector4 clip = ProjectionMatrix(aspect_.value_or(AspectOf(screenSize))) * view;
+    const Vector4 clip = ProjectionMatrixFor(screenSize) * view;
     Vector2 ndc{0.0f};
     if (clip.w != 0.0f) {
         ndc = Vector2(clip.x, clip.y) / clip.w;
@@ -78,8 +82,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screenPoint, Vector2 screenSize) const {
-    const Matrix4 clipToWorld = glm::inverse(
-        ProjectionMatrix(aspect_.value_or(AspectOf(screenSize))) * WorldToCameraMatrix());
+    const Matrix4 clipToWorld =
+        glm::inverse(ProjectionMatrixFor(screenSize) * WorldToCameraMatrix());
     const Vector2 ndc{ToNormalised(screenPoint.x, screenSize.x),
                       ToNormalised(screenPoint.y, screenSize.y)};
     const Vector4 nearPoint = clipToWorld * Vector4(ndc, -1.0f, 1.0f);

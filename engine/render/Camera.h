@@ -47,6 +47,8 @@ class Camera final : public Behaviour {
     // planes, the field of view and the aspect (Aspect() for the screen).
     Matrix4 ProjectionMatrix() const;
     Matrix4 ProjectionMatrix(float aspect) const;
+    // The projection onto a screen of that pixel size: the explicit aspect, else the screen's.
+    Matrix4 ProjectionMatrixFor(Vector2 screenSize) const;
     // Replaces the perspective by a matrix of the caller's until ResetProjectionMatrix.
     void SetProjectionMatrix(const Matrix4& projection) { customProjection_ = projection; }
     void ResetProjectionMatrix() { customProjection_.reset(); }

@@ -103,17 +103,8 @@ void AddFlatEnd(Mesh& mesh, std::uint32_t first, std::uint32_t corners, bool rev
 }
 
 Mesh Capsule(const LowDetailMeshes::Level& level) {
-    const int kCap = level.capsuleCapRings;
-    std::vector<RoundRow> rows;
-    for (int r = 0; r <= kCap; ++r) {
-        rows.push_back({0.5f * kPi * static_cast<float>(r) / static_cast<float>(kCap), 0.5f});
-    }
-    for (int r = 0; r <= kCap; ++r) {
-        rows.push_back(
-            {0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / static_cast<float>(kCap), -0.5f});
-    }
     Mesh mesh;
-    AddRoundRows(mesh, rows, level.segments);
+    AddRoundRows(mesh, CapsuleRows(level.capsuleCapRings), level.segments);
     return mesh;
 }
 

@@ -19,6 +19,17 @@ void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) 
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
+std::vector<RoundRow> CapsuleRows(int capRings) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    std::vector<RoundRow> rows(2 * static_cast<std::size_t>(capRings + 1));
+    for (int r = 0; r <= capRings; ++r) {
+        const float step = 0.5f * kPi * static_cast<float>(r) / static_cast<float>(capRings);
+        rows[static_cast<std::size_t>(r)] = {step, 0.5f};
+        rows[static_cast<std::size_t>(capRings + 1 + r)] = {0.5f * kPi + step, -0.5f};
+    }
+    return rows;
+}
+
 void AddRoundRows(Mesh& mesh, std::span<const RoundRow> rows, int segments, float totalHeight) {
     constexpr float kPi = std::numbers::pi_v<float>;
     const std::uint32_t first = NextIndex(mesh);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 
@@ -24,5 +25,9 @@ struct RoundRow {
 // v up the shape's height); without one, every coordinate is 0.
 void AddRoundRows(Mesh& mesh, std::span<const RoundRow> rows, int segments,
                   float totalHeight = 0.0f);
+
+// A capsule's rows, `capRings` steps over each hemisphere: each hemisphere has its own equator
+// row, so the band between them is the straight side.
+std::vector<RoundRow> CapsuleRows(int capRings);
 
 }  // namespace engine::mesh_building

@@ -52,16 +52,9 @@ Mesh BuildSphere() {
 }
 
 Mesh BuildCapsule() {
-    constexpr int kCap = PrimitiveMeshes::kCapsuleCapRings;
-    // Each hemisphere has its own equator row, so the band between them is the straight side.
-    std::array<RoundRow, 2 * (kCap + 1)> rows{};
-    for (int r = 0; r <= kCap; ++r) {
-        const float step = 0.5f * kPi * static_cast<float>(r) / kCap;
-        rows[static_cast<std::size_t>(r)] = {step, 0.5f};
-        rows[static_cast<std::size_t>(kCap + 1 + r)] = {0.5f * kPi + step, -0.5f};
-    }
     Mesh mesh;
-    AddRoundRows(mesh, rows, PrimitiveMeshes::kRoundSegments, 2.0f);
+    AddRoundRows(mesh, CapsuleRows(PrimitiveMeshes::kCapsuleCapRings),
+                 PrimitiveMeshes::kRoundSegments, 2.0f);
     return mesh;
 }
 

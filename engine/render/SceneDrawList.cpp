@@ -171,11 +171,9 @@ void SceneDrawList::Collect(int width, int height) {
         cameraPosition_ = Vector3(0.0f);
         return;
     }
-    const float aspect = camera_->HasExplicitAspect()
-                             ? camera_->Aspect()
-                             : static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     view_ = camera_->WorldToCameraMatrix();
-    projection_ = camera_->ProjectionMatrix(aspect);
+    projection_ = camera_->ProjectionMatrixFor(
+        Vector2(static_cast<float>(width), static_cast<float>(height)));
     viewProjection_ = projection_ * view_;
     pixelsPerUnitAtDepthOne_ = std::abs(projection_[1][1]) * static_cast<float>(height) * 0.5f;
     cameraPosition_ = camera_->GetTransform().Position();

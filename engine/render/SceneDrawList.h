@@ -65,6 +65,8 @@ class SceneDrawList {
     const Camera* MainCamera() const { return camera_; }
     const Matrix4& View() const { return view_; }
     const Matrix4& Projection() const { return projection_; }
+    // Projection() * View().
+    const Matrix4& ViewProjection() const { return viewProjection_; }
     Vector3 CameraPosition() const { return cameraPosition_; }
     const SkyLook& Sky() const { return sky_; }
 

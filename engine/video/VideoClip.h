@@ -21,8 +21,6 @@ class VideoClip {
     static std::shared_ptr<VideoClip> FromFile(const std::filesystem::path& file);
 
     const std::filesystem::path& File() const { return file_; }
-    // The file's stem ("video/splash.webm" -> "splash").
-    std::string Name() const { return file_.stem().string(); }
     const std::string& Label() const { return label_; }
 
   private:

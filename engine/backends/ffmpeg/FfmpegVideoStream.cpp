@@ -28,6 +28,11 @@ std::string Describe(int code) {
     return text.data();
 }
 
+bool SupportedFrameSize(int width, int height) {
+    return width > 0 && height > 0 && width <= FfmpegVideoDecoder::kMaxFrameSide &&
+           height <= FfmpegVideoDecoder::kMaxFrameSide;
+}
+
 AVRational FrameRateOf(const AVStream& stream) {
     for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate}) {
         if (rate.num > 0 && rate.den > 0) {
@@ -75,9 +80,7 @@ bool FfmpegVideoStream::OpenCodec(std::string& error) {
     }
     const AVStream& stream = *format_->streams[streamIndex_];
     const AVCodecParameters& parameters = *stream.codecpar;
-    if (parameters.width <= 0 || parameters.height <= 0 ||
-        parameters.width > FfmpegVideoDecoder::kMaxFrameSide ||
-        parameters.height > FfmpegVideoDecoder::kMaxFrameSide) {
+    if (!SupportedFrameSize(parameters.width, parameters.height)) {
         error = fmt::format("{}: unsupported frame size {}x{}", name_, parameters.width,
                             parameters.height);
         return false;
@@ -106,9 +109,7 @@ VideoRead FfmpegVideoStream::Next(VideoFrameTime& time, std::string& error) {
     for (;;) {
         const int received = avcodec_receive_frame(codec_.get(), frame_.get());
         if (received == 0) {
-            if (frame_->width <= 0 || frame_->height <= 0 ||
-                frame_->width > FfmpegVideoDecoder::kMaxFrameSide ||
-                frame_->height > FfmpegVideoDecoder::kMaxFrameSide) {
+            if (!SupportedFrameSize(frame_->width, frame_->height)) {
                 error = fmt::format("{}: a frame of unsupported size {}x{}", name_, frame_->width,
                                     frame_->height);
                 return VideoRead::Failed;

@@ -40,7 +40,6 @@ class GlMeshCache {
 
     void ReleaseUnused(std::int64_t frame);
     void Clear() { entries_.clear(); }
-    std::size_t Size() const { return entries_.size(); }
 
   private:
     void Upload(const Mesh& mesh, Entry& entry);

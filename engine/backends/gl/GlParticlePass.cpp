@@ -25,6 +25,13 @@ bool GlParticlePass::Initialize(std::string& error) {
     cameraUp_ = glGetUniformLocation(program_.Id(), "uCameraUp");
     vertexArray_ = GlObject(GlObjectKind::VertexArray, counter_);
     quadBuffer_.Initialize(counter_);
+    // Per square, and the vertex array keeps that: only where they point moves with each run.
+    glBindVertexArray(vertexArray_.Id());
+    for (const GLuint location : {0u, 1u}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
     return true;
 }
 
@@ -57,8 +64,7 @@ void GlParticlePass::Draw(const SceneDrawList& list) {
     }
     quadBuffer_.Upload(quads_.data(), quads_.size() * sizeof(ParticleQuad));
     glUseProgram(program_.Id());
-    const Matrix4 viewProjection = list.Projection() * list.View();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(list.ViewProjection()));
     const Transform& eye = camera->GetTransform();
     const Vector3 right = eye.Right();
     const Vector3 up = eye.Up();
@@ -87,14 +93,10 @@ void GlParticlePass::PointAttributes(std::size_t first) {
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_.Current());
     const std::size_t base = first * sizeof(ParticleQuad);
     constexpr GLsizei kStride = sizeof(ParticleQuad);
-    glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride,
                           reinterpret_cast<const void*>(base + offsetof(ParticleQuad, position)));
-    glVertexAttribDivisor(0, 1);
-    glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kStride,
                           reinterpret_cast<const void*>(base + offsetof(ParticleQuad, color)));
-    glVertexAttribDivisor(1, 1);
 }
 
 }  // namespace engine

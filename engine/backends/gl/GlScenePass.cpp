@@ -1,6 +1,7 @@
 #include "engine/backends/gl/GlScenePass.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -95,7 +96,7 @@ void GlScenePass::Draw(const SceneDrawList& list, std::int64_t frame, float time
 
 MeshFrameValues GlScenePass::FrameValues(const SceneDrawList& list, float time) {
     MeshFrameValues values;
-    values.viewProjection = list.Projection() * list.View();
+    values.viewProjection = list.ViewProjection();
     values.toLight = glm::normalize(Vector3(kToLight[0], kToLight[1], kToLight[2]));
     values.lightColor = Vector3(kLightIntensity);
     const Color ambient = RenderSettings::AmbientColor();
@@ -155,7 +156,7 @@ void GlScenePass::DrawSky(const SceneDrawList& list) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(skyProgram_.Id());
-    const Matrix4 inverse = glm::inverse(list.Projection() * list.View());
+    const Matrix4 inverse = glm::inverse(list.ViewProjection());
     glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, glm::value_ptr(inverse));
     glUniform3f(skyTop_, sky.top.r, sky.top.g, sky.top.b);
     glUniform3f(skyBottom_, sky.bottom.r, sky.bottom.g, sky.bottom.b);
@@ -187,12 +188,14 @@ void GlScenePass::BindTexture(const MeshDraw& draw, std::int64_t frame) {
     if (draw.texture == nullptr) {
         return;
     }
-    const GlObject* uploaded = textures_.Use(*draw.texture, frame);
+    const GlObject* uploaded = textures_.UseNow(*draw.texture, frame);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, uploaded != nullptr ? uploaded->Id() : 0);
 }
 
 void GlScenePass::DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame) {
+    // Nothing between two runs binds another program.
+    std::optional<Shading> bound;
     std::size_t start = 0;
     while (start < draws.size()) {
         const MeshDraw& first = draws[start];
@@ -201,7 +204,10 @@ void GlScenePass::DrawRuns(std::span<const MeshDraw> draws, std::int64_t frame) 
             ++end;
         }
         if (const GlMeshCache::Entry* entry = meshes_.Use(*first.mesh, frame)) {
-            meshPrograms_.Use(first.shading);
+            if (bound != first.shading) {
+                meshPrograms_.Use(first.shading);
+                bound = first.shading;
+            }
             BindTexture(first, frame);
             glBindVertexArray(entry->vertexArray.Id());
             PointInstanceAttributes(first.instance);

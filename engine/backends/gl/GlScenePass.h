@@ -38,7 +38,6 @@ class GlScenePass {
     void ReleaseUnused(std::int64_t frame) { meshes_.ReleaseUnused(frame); }
 
     std::size_t DrawCalls() const { return drawCalls_; }
-    std::size_t CachedMeshes() const { return meshes_.Size(); }
 
   private:
     static MeshFrameValues FrameValues(const SceneDrawList& list, float time);

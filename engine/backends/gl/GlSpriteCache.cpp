@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/backends/gl/GlRgbaTexture.h"
 #include "engine/core/Log.h"
 
 #define STB_IMAGE_STATIC
@@ -55,13 +56,7 @@ void GlSpriteCache::Load(std::string_view address, Entry& entry) {
         }
     }
     entry.texture = GlObject(GlObjectKind::Texture, counter_);
-    glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    DefineRgbaTexture(entry.texture.Id(), width, height, pixels);
     glBindTexture(GL_TEXTURE_2D, 0);
     stbi_image_free(pixels);
     entry.width = width;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/gl/GlRgbaTexture.h"
+
 namespace engine {
 namespace {
 
@@ -73,15 +75,15 @@ void GlTextCache::Redraw(Entry& entry, const Text& label, int boxWidth, int boxH
     entry.font = label.Font();
 
     SdlTextRequest request;
-    request.text = entry.text;
-    request.richText = entry.richText;
+    request.layout.text = entry.text;
+    request.layout.richText = entry.richText;
     request.color = entry.color;
-    request.fontSize = entry.fontSize;
-    request.pixelsPerUnit = pixelsPerUnit;
+    request.layout.fontSize = entry.fontSize;
+    request.layout.pixelsPerUnit = pixelsPerUnit;
     request.alignment = entry.alignment;
-    request.boxWidth = boxWidth;
+    request.layout.boxWidth = boxWidth;
     request.boxHeight = boxHeight;
-    request.font = entry.font;
+    request.layout.font = entry.font;
     const int pixelSize =
         static_cast<int>(std::lround(static_cast<float>(entry.fontSize) * pixelsPerUnit));
     Decorate(entry.color, pixelSize, request);
@@ -101,14 +103,8 @@ void GlTextCache::Upload() {
         if (!entry->texture.IsValid()) {
             entry->texture = GlObject(GlObjectKind::Texture, counter_);
         }
-        glBindTexture(GL_TEXTURE_2D, entry->texture.Id());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry->bitmap.width, entry->bitmap.height, 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, entry->bitmap.rgba.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        DefineRgbaTexture(entry->texture.Id(), entry->bitmap.width, entry->bitmap.height,
+                          entry->bitmap.rgba.data());
         entry->needsUpload = false;
     }
     pending_.clear();

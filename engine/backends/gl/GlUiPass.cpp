@@ -21,6 +21,17 @@ namespace {
 // Stands for "no rounded cut" in a quad's shape.
 constexpr float kUnbounded = 1.0e6f;
 
+struct UiAttribute {
+    GLuint location;
+    GLint size;
+    std::size_t offset;
+};
+constexpr UiAttribute kUiAttributes[] = {
+    {0, 2, offsetof(UiVertex, x)},         {1, 2, offsetof(UiVertex, u)},
+    {2, 4, offsetof(UiVertex, r)},         {3, 2, offsetof(UiVertex, localX)},
+    {4, 4, offsetof(UiVertex, halfWidth)},
+};
+
 Color Premultiplied(Color color) {
     const float a = std::clamp(color.a, 0.0f, 1.0f);
     return {std::min(color.r, 1.0f) * a, std::min(color.g, 1.0f) * a, std::min(color.b, 1.0f) * a,
@@ -67,19 +78,11 @@ bool GlUiPass::Initialize(std::string& error) {
     glUseProgram(0);
 
     vertexArray_ = GlObject(GlObjectKind::VertexArray, counter_);
-    vertexBuffer_ = GlObject(GlObjectKind::Buffer, counter_);
+    vertexBuffer_.Initialize(counter_);
     glBindVertexArray(vertexArray_.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
-    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, offsetof(UiVertex, x));
-    attribute(1, 2, offsetof(UiVertex, u));
-    attribute(2, 4, offsetof(UiVertex, r));
-    attribute(3, 2, offsetof(UiVertex, localX));
-    attribute(4, 4, offsetof(UiVertex, halfWidth));
+    for (const UiAttribute& attribute : kUiAttributes) {
+        glEnableVertexAttribArray(attribute.location);
+    }
     glBindVertexArray(0);
 
     white_ = GlObject(GlObjectKind::Texture, counter_);
@@ -99,7 +102,6 @@ void GlUiPass::Release() {
     vertexArray_.Release();
     vertexBuffer_.Release();
     white_.Release();
-    vertexCapacity_ = 0;
     vertices_.clear();
     batches_.clear();
 }
@@ -295,6 +297,7 @@ void GlUiPass::PushQuad(const Corners& corners, Color top, Color bottom, float r
 
 void GlUiPass::Draw() {
     texts_.Upload();
+    textures_.UploadPending();
     if (vertices_.empty()) {
         return;
     }
@@ -306,12 +309,8 @@ void GlUiPass::Draw() {
     const Vector2 screen = Screen::Size();
     glUniform2f(screen_, screen.x, screen.y);
     glBindVertexArray(vertexArray_.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
-    vertexCapacity_ = std::max(vertexCapacity_, vertices_.size());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(UiVertex)),
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data());
+    vertexBuffer_.Upload(vertices_.data(), vertices_.size() * sizeof(UiVertex));
+    PointAttributes();
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& batch : batches_) {
         const bool textured = batch.texture != nullptr && batch.texture->IsValid();
@@ -321,6 +320,13 @@ void GlUiPass::Draw() {
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+}
+
+void GlUiPass::PointAttributes() {
+    for (const UiAttribute& attribute : kUiAttributes) {
+        glVertexAttribPointer(attribute.location, attribute.size, GL_FLOAT, GL_FALSE,
+                              sizeof(UiVertex), reinterpret_cast<const void*>(attribute.offset));
+    }
 }
 
 void GlUiPass::ReleaseUnused(std::int64_t frame) {

@@ -7,6 +7,7 @@
 
 #include "engine/backends/gl/GlObject.h"
 #include "engine/backends/gl/GlSpriteCache.h"
+#include "engine/backends/gl/GlStreamBuffer.h"
 #include "engine/backends/gl/GlTextCache.h"
 #include "engine/backends/gl/GlTextureCache.h"
 #include "engine/core/Math.h"
@@ -59,6 +60,8 @@ class GlUiPass {
     // A quad's corners: lower-left, upper-left, upper-right, lower-right.
     using Corners = Vector2[4];
 
+    // Points the vertex array at the buffer the frame's vertices went to.
+    void PointAttributes();
     void Visit(const Transform& transform, const Canvas& root);
     void AddImage(const Image& image, const Canvas& root);
     // The image's texture, else its sprite, on the GPU; null for a plain panel.
@@ -76,10 +79,9 @@ class GlUiPass {
     GlTextureCache& textures_;
     GlObject program_;
     GlObject vertexArray_;
-    GlObject vertexBuffer_;
+    GlStreamBuffer vertexBuffer_;
     GlObject white_;
     GLint screen_ = -1;
-    std::size_t vertexCapacity_ = 0;
     std::int64_t frame_ = 0;
     std::vector<Canvas*> roots_;
     std::vector<UiVertex> vertices_;

@@ -68,7 +68,7 @@ SdlFontCache::SdlFontCache() {
         return;
     }
     ttfStarted_ = true;
-    if (OpenFile(DefaultFile(false, false), 16, 0) == nullptr) {
+    if (Open(DefaultFile(false, false), 16) == nullptr) {
         error_ = "the default font cannot be opened: " + DefaultFile(false, false).path + ": " +
                  TTF_GetError();
     }
@@ -81,15 +81,11 @@ SdlFontCache::~SdlFontCache() {
     }
 }
 
-TTF_Font* SdlFontCache::Open(const TextFace& face, int outline) {
-    return OpenFile(Resolve(face), face.pixels, outline);
-}
-
-int SdlFontCache::BoldSmear(const TextFace& face) {
-    if (!Resolve(face).boldByHand) {
+int SdlFontCache::BoldSmear(const File& file, int pixels) {
+    if (!file.boldByHand) {
         return 0;
     }
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(face.pixels) / 18.0f)));
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / 18.0f)));
 }
 
 void SdlFontCache::Trim() {
@@ -102,12 +98,14 @@ const SdlFontCache::File& SdlFontCache::Resolve(const TextFace& face) {
     if (face.font.empty()) {
         return DefaultFile(face.bold, face.italic);
     }
-    const std::string key = AssetDatabase::Root().string() + '|' + std::string(face.font) + '|' +
-                            (face.bold ? 'b' : '-') + (face.italic ? 'i' : '-');
+    const FileKeyView key{AssetDatabase::Root().native(), face.font, face.bold, face.italic};
     if (const auto found = files_.find(key); found != files_.end()) {
         return found->second;
     }
-    return files_.emplace(key, FindFile(face.font, face.bold, face.italic)).first->second;
+    return files_
+        .emplace(FileKey{std::string(key.root), std::string(key.font), key.bold, key.italic},
+                 FindFile(face.font, face.bold, face.italic))
+        .first->second;
 }
 
 SdlFontCache::File SdlFontCache::FindFile(std::string_view address, bool bold, bool italic) {
@@ -125,9 +123,8 @@ SdlFontCache::File SdlFontCache::FindFile(std::string_view address, bool bold, b
     return {*file, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0)};
 }
 
-TTF_Font* SdlFontCache::OpenFile(const File& file, int pixels, int outline) {
-    const std::string key = file.path + '|' + std::to_string(file.style) + '|' +
-                            std::to_string(pixels) + '|' + std::to_string(outline);
+TTF_Font* SdlFontCache::Open(const File& file, int pixels, int outline) {
+    const FontKeyView key{file.path, file.style, pixels, outline};
     if (const auto found = fonts_.find(key); found != fonts_.end()) {
         return found->second;
     }
@@ -137,7 +134,7 @@ TTF_Font* SdlFontCache::OpenFile(const File& file, int pixels, int outline) {
     }
     TTF_SetFontStyle(font, file.style);
     TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, font);
+    fonts_.emplace(FontKey{file.path, file.style, pixels, outline}, font);
     return font;
 }
 

@@ -4,16 +4,16 @@
 
 namespace engine {
 
-TTF_Font* SdlTextMeasurer::FontOf(const TextFace& face) {
+TTF_Font* SdlTextMeasurer::FontOf(const SdlFontCache::File& file, int pixels) {
     if (!fonts_.Available()) {
         return nullptr;
     }
     fonts_.Trim();
-    return fonts_.Open(face);
+    return fonts_.Open(file, pixels);
 }
 
 std::optional<FontMetrics> SdlTextMeasurer::Metrics(const TextFace& face) {
-    TTF_Font* font = FontOf(face);
+    TTF_Font* font = FontOf(fonts_.Resolve(face), face.pixels);
     if (font == nullptr) {
         return std::nullopt;
     }
@@ -21,16 +21,21 @@ std::optional<FontMetrics> SdlTextMeasurer::Metrics(const TextFace& face) {
 }
 
 int SdlTextMeasurer::Width(const TextFace& face, std::string_view text) {
-    TTF_Font* font = text.empty() ? nullptr : FontOf(face);
+    if (text.empty()) {
+        return 0;
+    }
+    const SdlFontCache::File& file = fonts_.Resolve(face);
+    TTF_Font* font = FontOf(file, face.pixels);
     if (font == nullptr) {
         return 0;
     }
+    terminated_.assign(text);
     int width = 0;
     int height = 0;
-    if (TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) != 0) {
+    if (TTF_SizeUTF8(font, terminated_.c_str(), &width, &height) != 0) {
         width = 0;
     }
-    return width + fonts_.BoldSmear(face);
+    return width + SdlFontCache::BoldSmear(file, face.pixels);
 }
 
 }  // namespace engine

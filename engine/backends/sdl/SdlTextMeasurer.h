@@ -23,13 +23,14 @@ class SdlTextMeasurer final : public TextMeasurer {
 
     // The fonts it measures in, for drawing what it measured.
     SdlFontCache& Fonts() { return fonts_; }
-    const SdlFontCache& Fonts() const { return fonts_; }
 
   private:
-    // The font of the face, with the cache trimmed first: no font is held between calls.
-    TTF_Font* FontOf(const TextFace& face);
+    // The file's font, with the cache trimmed first: no font is held between calls.
+    TTF_Font* FontOf(const SdlFontCache::File& file, int pixels);
 
     SdlFontCache fonts_;
+    // The text measured last, ended by a NUL as SDL_ttf wants; kept to keep its memory.
+    std::string terminated_;
 };
 
 }  // namespace engine

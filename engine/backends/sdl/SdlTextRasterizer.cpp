@@ -152,14 +152,16 @@ void DrawWord(SdlFontCache& fonts, const SdlTextRequest& request, const TextLayo
               const TextLayout::Word& word, int pad, TextPicture& picture) {
     const RichTextRuns::Run& run = layout.Runs()[word.run];
     const TextFace face = layout.FaceOf(word);
-    TTF_Font* fill = fonts.Open(face);
+    const SdlFontCache::File& file = fonts.Resolve(face);
+    TTF_Font* fill = fonts.Open(file, face.pixels);
     if (fill == nullptr) {
         return;
     }
-    TTF_Font* outline = request.outline > 0 ? fonts.Open(face, request.outline) : nullptr;
+    TTF_Font* outline =
+        request.outline > 0 ? fonts.Open(file, face.pixels, request.outline) : nullptr;
     const Color color =
         run.color.value_or(Color{request.color.r, request.color.g, request.color.b, 1.0f});
-    const int smear = fonts.BoldSmear(face);
+    const int smear = SdlFontCache::BoldSmear(file, face.pixels);
     const TextLayout::Line& line = layout.Lines()[word.line];
     const int left =
         pad + HorizontalTextOffset(request.alignment, layout.Width(), line.width) + word.x;
@@ -195,20 +197,13 @@ const std::string& SdlTextRasterizer::Error() const {
     return measurer_.Error();
 }
 
-std::size_t SdlTextRasterizer::OpenFontCount() const {
-    return measurer_.Fonts().OpenFontCount();
-}
-
 bool SdlTextRasterizer::Rasterize(const SdlTextRequest& request, SdlTextBitmap& bitmap) {
     bitmap.width = bitmap.height = bitmap.left = bitmap.bottom = 0;
     bitmap.rgba.clear();
     if (!Available()) {
         return false;
     }
-    const TextLayout layout =
-        TextLayout::Make({request.text, request.richText, request.font, request.fontSize,
-                          request.pixelsPerUnit, request.boxWidth},
-                         measurer_);
+    const TextLayout layout = TextLayout::Make(request.layout, measurer_);
     if (layout.Words().empty()) {
         return false;
     }
@@ -220,7 +215,8 @@ bool SdlTextRasterizer::Rasterize(const SdlTextRequest& request, SdlTextBitmap& 
     picture.Compose(request, request.outline > 0, bitmap.rgba);
     bitmap.width = picture.Width();
     bitmap.height = picture.Height();
-    bitmap.left = HorizontalTextOffset(request.alignment, request.boxWidth, layout.Width()) - pad;
+    bitmap.left =
+        HorizontalTextOffset(request.alignment, request.layout.boxWidth, layout.Width()) - pad;
     bitmap.bottom = VerticalTextOffset(request.alignment, request.boxHeight, layout.Height()) - pad;
     return true;
 }

@@ -9,27 +9,22 @@
 #include "engine/backends/sdl/SdlTextMeasurer.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
 // One label to draw, as the renderer wants it to look. Sizes are in pixels unless named
 // otherwise.
 struct SdlTextRequest {
-    std::string_view text;
-    bool richText = true;
+    // The text, its font and size, and the width of the label's rectangle that lines wrap to.
+    // The font is a file under the assets folder, or a font of the system's DejaVu family by
+    // file name; empty: the default face, DejaVu Sans Bold.
+    TextLayoutRequest layout;
     // The colour of text without a colour tag; its alpha is left to the renderer.
     Color color = Color::Black();
-    // Font size in canvas units and how many pixels one unit takes on the screen.
-    int fontSize = 32;
-    float pixelsPerUnit = 1.0f;
     TextAlignment alignment = TextAlignment::UpperLeft;
-    // The label's rectangle. Lines wrap at spaces to the width (0: never); the height only
-    // places the text (it may overflow).
-    int boxWidth = 0;
+    // The height of the label's rectangle only places the text (it may overflow).
     int boxHeight = 0;
-    // A font file under the assets folder, or a font of the system's DejaVu family by file
-    // name; empty: the default face, DejaVu Sans Bold.
-    std::string_view font;
     // An outline around the glyphs and a shadow below them (0: none).
     int outline = 0;
     Color outlineColor = Color::Black();
@@ -64,8 +59,6 @@ class SdlTextRasterizer {
     // Lays out and draws the label. False with an empty bitmap when there is nothing to show
     // (no visible character) or no font to show it with.
     bool Rasterize(const SdlTextRequest& request, SdlTextBitmap& bitmap);
-
-    std::size_t OpenFontCount() const;
 
   private:
     SdlTextMeasurer measurer_;

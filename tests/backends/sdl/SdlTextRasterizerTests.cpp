@@ -70,11 +70,11 @@ class TextRasterizerTest : public ::testing::Test {
 
     SdlTextRequest Request(const char* text, TextAlignment alignment = TextAlignment::UpperLeft) {
         SdlTextRequest request;
-        request.text = text;
+        request.layout.text = text;
         request.color = Color::White();
-        request.fontSize = 24;
+        request.layout.fontSize = 24;
         request.alignment = alignment;
-        request.boxWidth = 400;
+        request.layout.boxWidth = 400;
         request.boxHeight = 200;
         return request;
     }
@@ -132,15 +132,15 @@ INSTANTIATE_TEST_SUITE_P(All, TextSitsWhereItsAlignmentSays,
 
 TEST_F(TextRasterizerTest, LongTextWrapsAtSpacesWithinTheWidth) {
     SdlTextRequest request = Request("Clean the water and collect every piece of litter");
-    request.boxWidth = 0;
+    request.layout.boxWidth = 0;
     const Ink oneLine = Draw(request);
     EXPECT_GT(oneLine.Width(), 400) << "no width: one line";
-    request.boxWidth = 150;
+    request.layout.boxWidth = 150;
     const Ink wrapped = Draw(request);
     EXPECT_LE(wrapped.Width(), 150);
     EXPECT_GT(wrapped.Height(), 3 * oneLine.Height());
-    request.text = "Ab\nAb";
-    request.boxWidth = 400;
+    request.layout.text = "Ab\nAb";
+    request.layout.boxWidth = 400;
     EXPECT_GT(Draw(request).Height(), Draw(Request("Ab Ab")).Height() * 3 / 2)
         << "a newline starts a line";
 }
@@ -155,7 +155,7 @@ TEST_F(TextRasterizerTest, TagsColourSizeAndWeighTheirRuns) {
     const Ink bold = Draw(Request("<b>Score</b>"));
     EXPECT_GT(bold.pixels, plain.pixels);
     SdlTextRequest scaled = Request("Score");
-    scaled.pixelsPerUnit = 2.0f;
+    scaled.layout.pixelsPerUnit = 2.0f;
     EXPECT_GT(Draw(scaled).Height(), plain.Height() * 3 / 2) << "font sizes are canvas units";
 }
 
@@ -200,7 +200,7 @@ TEST_P(TextIsDrawnAsItIsMeasured, WidthAndHeightOfAKnownString) {
     EXPECT_GT(width, 5 * 24 / 2) << "eight characters of a 24-pixel face";
 
     SdlTextRequest request = Request(text.c_str());
-    request.font = c.font;
+    request.layout.font = c.font;
     const auto placed = [&](TextAlignment alignment) {
         request.alignment = alignment;
         SdlTextBitmap bitmap;
@@ -209,7 +209,8 @@ TEST_P(TextIsDrawnAsItIsMeasured, WidthAndHeightOfAKnownString) {
     };
     // Right-aligned text starts the text's width short of the box's right edge.
     const SdlTextBitmap left = placed(TextAlignment::UpperLeft);
-    EXPECT_EQ(request.boxWidth - (placed(TextAlignment::UpperRight).left - left.left), width);
+    EXPECT_EQ(request.layout.boxWidth - (placed(TextAlignment::UpperRight).left - left.left),
+              width);
     // Top-aligned text starts the text's height short of the box's top.
     EXPECT_EQ(request.boxHeight - (left.bottom - placed(TextAlignment::LowerLeft).bottom),
               metrics->Height());
@@ -236,13 +237,13 @@ TEST_F(TextRasterizerTest, NothingVisibleDrawsNothing) {
 
 TEST_F(TextRasterizerTest, FontsByFileNameAndAMissingFontFallsBackOnce) {
     SdlTextRequest request = Request("Score");
-    request.font = "fonts/DejaVuSans.ttf";
+    request.layout.font = "fonts/DejaVuSans.ttf";
     const Ink regular = Draw(request);
     const Ink defaultBold = Draw(Request("Score"));
     EXPECT_LT(regular.pixels, defaultBold.pixels) << "the system's regular face, found by name";
 
     engine::LogCapture log;
-    request.font = "fonts/NoSuch.ttf";
+    request.layout.font = "fonts/NoSuch.ttf";
     EXPECT_EQ(Draw(request).pixels, defaultBold.pixels);
     Draw(request);
     const auto lines = log.Lines();

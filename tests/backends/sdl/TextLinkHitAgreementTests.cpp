@@ -43,10 +43,10 @@ TEST_F(TextLinkHitAgreesWithTheDrawing, OverEveryInkedPixel) {
     canvas.UpdateLayout();
 
     engine::SdlTextRequest request;
-    request.text = label.GetText();
-    request.fontSize = label.FontSize();
+    request.layout.text = label.GetText();
+    request.layout.fontSize = label.FontSize();
     request.alignment = label.Alignment();
-    request.boxWidth = 400;
+    request.layout.boxWidth = 400;
     request.boxHeight = 200;
     engine::SdlTextBitmap bitmap;
     ASSERT_TRUE(rasterizer.Rasterize(request, bitmap));
@@ -74,7 +74,9 @@ TEST_F(TextLinkHitAgreesWithTheDrawing, OverEveryInkedPixel) {
         }
     }
     const std::size_t lines =
-        engine::TextLayout::Make({request.text, true, "", 24, 1.0f, 400}, measurer).Lines().size();
+        engine::TextLayout::Make({request.layout.text, true, "", 24, 1.0f, 400}, measurer)
+            .Lines()
+            .size();
     EXPECT_GE(lines, 2u) << "the label wraps";
     for (const auto& [name, agreement] :
          {std::pair{"red", red}, std::pair{"blue", blue}, std::pair{"black", black}}) {
