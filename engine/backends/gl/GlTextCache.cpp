@@ -112,10 +112,16 @@ void GlTextCache::Upload() {
 }
 
 void GlTextCache::ReleaseUnused(std::int64_t frame) {
-    std::erase_if(entries_, [frame](const auto& item) {
-        const std::int64_t unused = frame - item.second.lastUsed;
-        return unused > kUnusedFramesBeforeRelease || (unused > 0 && !StillExists(item.first));
-    });
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const std::int64_t unused = frame - it->second.lastUsed;
+        if (unused > kUnusedFramesBeforeRelease || (unused > 0 && !StillExists(it->first))) {
+            // A frame that was built but not drawn leaves its uploads queued.
+            std::erase(pending_, &it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GlTextCache::Clear() {

@@ -40,6 +40,22 @@ TEST_F(GlRendererReleasesWhatItMade, NoGlObjectLeakOverOneHundredSceneReloads) {
     EXPECT_EQ(renderer_->LiveObjectCount(), 0u) << "shutting down releases everything";
 }
 
+// A frame built but never drawn (its frame buffer would not bind) leaves the label's upload
+// queued; releasing the label afterwards must take it out of the queue too.
+TEST_F(GlRendererReleasesWhatItMade, ALabelReleasedWhileItsUploadWaitsLeavesTheQueue) {
+    engine::Scene& scene = LoadScene();
+    engine::GlObjectCounter counter;
+    engine::GlTextCache cache(counter);
+    ASSERT_TRUE(cache.Available()) << cache.Error();
+    cache.Use(*Find(scene, "Label").GetComponent<engine::Text>(), 120, 40, 1.0f, 1);
+    engine::SceneSystem::UnloadScene(scene);
+
+    cache.ReleaseUnused(2);
+    EXPECT_EQ(cache.Size(), 0u);
+    cache.Upload();
+    EXPECT_EQ(counter.Live(), 0u) << "nothing of the released label went up";
+}
+
 TEST_F(GlRendererReleasesWhatItMade, AResizedWindowReplacesTheFrameBuffers) {
     Draw(1);
     const std::size_t before = renderer_->LiveObjectCount();
