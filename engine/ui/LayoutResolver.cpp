@@ -12,10 +12,6 @@
 namespace engine {
 namespace {
 
-bool HasLayoutComponent(const SceneObject& object) {
-    return LayoutGroup::LiveOn(object) != nullptr || ContentSizeFitter::LiveOn(object) != nullptr;
-}
-
 float ContentPreferredSize(const RectTransform& rect, RectTransform::Axis axis) {
     const auto* label = rect.Owner().GetComponent<Text>();
     if (label != nullptr && label->IsLive()) {
@@ -27,6 +23,10 @@ float ContentPreferredSize(const RectTransform& rect, RectTransform::Axis axis) 
 }
 
 }  // namespace
+
+bool LayoutResolver::HasLayoutComponent(const SceneObject& object) {
+    return LayoutGroup::LiveOn(object) != nullptr || ContentSizeFitter::LiveOn(object) != nullptr;
+}
 
 void LayoutResolver::Resolve(RectTransform& root) {
     if (!root.IsLive()) {

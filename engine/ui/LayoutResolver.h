@@ -23,6 +23,9 @@ class LayoutResolver {
     // the layout waiting first.
     static float PreferredSize(RectTransform& rect, Axis axis);
 
+    // A live layout group or size fitter on the object: what makes its rectangle lay out.
+    static bool HasLayoutComponent(const SceneObject& object);
+
   private:
     static float PreferredOf(RectTransform& rect, Axis axis);
     // Measures the rectangle's content along the axis, fits it when a fitter asks, and gives
