@@ -36,6 +36,7 @@ void LayoutResolver::Resolve(RectTransform& root) {
         Measure(root, axis);
         Arrange(root, axis);
     }
+    ForgetChildren(root);
 }
 
 float LayoutResolver::PreferredSize(RectTransform& rect, Axis axis) {
@@ -87,6 +88,17 @@ void LayoutResolver::Arrange(RectTransform& rect, Axis axis) {
     for (RectTransform* child : group->children_) {
         Arrange(*child, axis);
     }
+}
+
+void LayoutResolver::ForgetChildren(RectTransform& rect) {
+    LayoutGroup* group = rect.Owner().GetComponent<LayoutGroup>();
+    if (group == nullptr) {
+        return;
+    }
+    for (RectTransform* child : group->children_) {
+        ForgetChildren(*child);
+    }
+    group->children_.clear();
 }
 
 }  // namespace engine

@@ -33,6 +33,9 @@ class LayoutResolver {
     static float Measure(RectTransform& rect, Axis axis);
     static float MeasureGroup(class LayoutGroup& group, Axis axis);
     static void Arrange(RectTransform& rect, Axis axis);
+    // Empties the child lists the resolve filled (keeping their room), so that none is left
+    // pointing at a child destroyed before the next resolve.
+    static void ForgetChildren(RectTransform& rect);
 };
 
 }  // namespace engine
