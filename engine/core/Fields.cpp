@@ -1,9 +1,9 @@
 #include "engine/core/Fields.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
+#include "engine/core/HexColor.h"
 #include "engine/core/Redact.h"
 
 namespace engine {
@@ -175,11 +175,7 @@ void FieldCodec<Color>::Read(const Json& json, Color& value, ReadContext&) {
             text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
             detail::ThrowFieldType(json, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
         }
-        const auto channel = [&text](std::size_t at) {
-            return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) /
-                   255.0f;
-        };
-        value = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
+        value = *ParseHexColor(std::string_view(text).substr(1));
         return;
     }
     if (json.is_array() && json.size() == 3) {

@@ -1,9 +1,9 @@
 #include "engine/core/Lifecycle.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GuardedHook.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -30,17 +30,6 @@ LifecycleState& State() {
     return state;
 }
 
-// A hook's error stays inside the component: it is logged and the frame goes on.
-template <class Hook>
-void Guarded(Component& component, const char* hookName, Hook&& hook) {
-    try {
-        hook();
-    } catch (const std::exception& error) {
-        Log::Error(std::string(component.TypeName()) + "." + hookName + ": " + error.what(),
-                   component.Owner().Name());
-    }
-}
-
 bool IsTransform(const Component& component) {
     return &component == &component.Owner().GetTransform();
 }
@@ -53,12 +42,12 @@ void Lifecycle::SetLive(Component& component, bool live) {
         if (!IsTransform(component)) {
             JoinPasses(component);
         }
-        Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+        RunGuarded(component, "OnEnable", [&] { component.OnEnable(); });
     } else {
         if (!IsTransform(component)) {
             LeavePasses(component);
         }
-        Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+        RunGuarded(component, "OnDisable", [&] { component.OnDisable(); });
     }
 }
 
@@ -102,7 +91,7 @@ void Lifecycle::RefreshComponent(Component& component) {
     }
     if (!component.created_) {
         component.created_ = true;
-        Guarded(component, "OnCreate", [&] { component.OnCreate(); });
+        RunGuarded(component, "OnCreate", [&] { component.OnCreate(); });
         if (!owner.activeInHierarchy_ || component.destroying_) {
             return;  // the creation hook deactivated or destroyed its own object
         }
@@ -116,8 +105,8 @@ void Lifecycle::RefreshComponent(Component& component) {
 void Lifecycle::HierarchyChanged(SceneObject& object, Transform* previousParent) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
-        Guarded(component, "OnHierarchyChanged",
-                [&] { component.OnHierarchyChanged(previousParent); });
+        RunGuarded(component, "OnHierarchyChanged",
+                   [&] { component.OnHierarchyChanged(previousParent); });
     }
 }
 
@@ -160,7 +149,7 @@ void Lifecycle::RunFirstFrames() {
                 continue;
             }
             component->started_ = true;
-            Guarded(*component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
+            RunGuarded(*component, "OnFirstFrame", [&] { component->OnFirstFrame(); });
         }
         state.firstFrameWork.clear();
     }
@@ -171,7 +160,7 @@ template <class Call>
 void ForEachStarted(StableList<Component>& pass, const char* hookName, Call&& call) {
     pass.ForEach([&](Component& component) {
         if (component.IsLive() && component.HasStarted()) {
-            Guarded(component, hookName, [&] { call(component); });
+            RunGuarded(component, hookName, [&] { call(component); });
         }
     });
 }
@@ -237,7 +226,7 @@ void Lifecycle::CollectTree(SceneObject& object, std::vector<SceneObject*>& out)
 void Lifecycle::EndComponent(Component& component) {
     if (component.created_) {
         component.created_ = false;
-        Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+        RunGuarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
     component.destroySource_.Cancel();
     component.disposables_.Dispose();

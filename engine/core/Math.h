@@ -40,6 +40,7 @@ struct Rect {
     float YMin() const { return y; }
     float XMax() const { return x + width; }
     float YMax() const { return y + height; }
+    Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     bool Contains(Vector2 p) const { return p.x >= x && p.x < XMax() && p.y >= y && p.y < YMax(); }
 };
 

@@ -7,14 +7,6 @@
 namespace engine {
 namespace {
 
-Vector4 Pack(Vector2 value) {
-    return {value.x, value.y, 0.0f, 0.0f};
-}
-
-Vector2 Unpack2(Vector4 value) {
-    return {value.x, value.y};
-}
-
 const RectTransform& AsRect(const Component& target) {
     return static_cast<const RectTransform&>(target);
 }
@@ -25,22 +17,40 @@ RectTransform& AsRect(Component& target) {
 
 }  // namespace
 
+Vector4 PackTweenValue(float value) {
+    return {value, 0.0f, 0.0f, 0.0f};
+}
+
+Vector4 PackTweenValue(Vector2 value) {
+    return {value.x, value.y, 0.0f, 0.0f};
+}
+
+Vector4 PackTweenValue(Color value) {
+    return {value.r, value.g, value.b, value.a};
+}
+
+Vector2 UnpackTweenVector2(Vector4 value) {
+    return {value.x, value.y};
+}
+
+Color UnpackTweenColor(Vector4 value) {
+    return {value.x, value.y, value.z, value.w};
+}
+
 Vector4 ReadTweenProperty(TweenProperty property, const Component& target) {
     switch (property) {
         case TweenProperty::LocalX:
-            return {static_cast<const Transform&>(target).LocalPosition().x, 0.0f, 0.0f, 0.0f};
+            return PackTweenValue(static_cast<const Transform&>(target).LocalPosition().x);
         case TweenProperty::AnchoredX:
-            return {AsRect(target).AnchoredPosition().x, 0.0f, 0.0f, 0.0f};
+            return PackTweenValue(AsRect(target).AnchoredPosition().x);
         case TweenProperty::AnchoredPosition:
-            return Pack(AsRect(target).AnchoredPosition());
+            return PackTweenValue(AsRect(target).AnchoredPosition());
         case TweenProperty::AnchorMin:
-            return Pack(AsRect(target).AnchorMin());
+            return PackTweenValue(AsRect(target).AnchorMin());
         case TweenProperty::AnchorMax:
-            return Pack(AsRect(target).AnchorMax());
-        case TweenProperty::Color: {
-            const Color color = static_cast<const Graphic&>(target).GetColor();
-            return {color.r, color.g, color.b, color.a};
-        }
+            return PackTweenValue(AsRect(target).AnchorMax());
+        case TweenProperty::Color:
+            return PackTweenValue(static_cast<const Graphic&>(target).GetColor());
     }
     return Vector4{0.0f};
 }
@@ -61,16 +71,16 @@ void WriteTweenProperty(TweenProperty property, Component& target, Vector4 value
             return;
         }
         case TweenProperty::AnchoredPosition:
-            AsRect(target).SetAnchoredPosition(Unpack2(value));
+            AsRect(target).SetAnchoredPosition(UnpackTweenVector2(value));
             return;
         case TweenProperty::AnchorMin:
-            AsRect(target).SetAnchorMin(Unpack2(value));
+            AsRect(target).SetAnchorMin(UnpackTweenVector2(value));
             return;
         case TweenProperty::AnchorMax:
-            AsRect(target).SetAnchorMax(Unpack2(value));
+            AsRect(target).SetAnchorMax(UnpackTweenVector2(value));
             return;
         case TweenProperty::Color:
-            static_cast<Graphic&>(target).SetColor({value.x, value.y, value.z, value.w});
+            static_cast<Graphic&>(target).SetColor(UnpackTweenColor(value));
             return;
     }
 }

@@ -26,4 +26,11 @@ void WriteTweenProperty(TweenProperty property, Component& target, Vector4 value
 // Whether snapping rounds the property to whole units (a colour is never snapped).
 bool TweenPropertySnaps(TweenProperty property);
 
+// The packing of each kind of value, for tweens made and properties read or written.
+Vector4 PackTweenValue(float value);
+Vector4 PackTweenValue(Vector2 value);
+Vector4 PackTweenValue(Color value);
+Vector2 UnpackTweenVector2(Vector4 value);
+Color UnpackTweenColor(Vector4 value);
+
 }  // namespace engine

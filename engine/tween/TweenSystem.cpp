@@ -42,7 +42,6 @@ struct TweenState {
     std::vector<TweenRecord> records;
     std::vector<std::uint32_t> freeSlots;
     std::vector<RunningEntry> order;
-    std::size_t running = 0;
 };
 
 TweenState& State() {
@@ -75,7 +74,6 @@ void Free(TweenState& state, std::uint32_t slot) {
     record.target = nullptr;
     record.onComplete = nullptr;
     state.freeSlots.push_back(slot);
-    --state.running;
 }
 
 void RunCallback(const std::function<void()>& callback, const std::string& objectName) {
@@ -153,7 +151,6 @@ Tween TweenSystem::Start(TweenProperty property, Component& target, Vector4 to, 
     record.snapping = options.snapping;
     record.frameMade = Time::FrameCount();
     record.onComplete = std::move(options.onComplete);
-    ++state.running;
     if (!(duration > 0.0f)) {
         Finish(state, slot);
         return {};
@@ -182,7 +179,9 @@ void TweenSystem::RunUpdatePhase() {
 }
 
 std::size_t TweenSystem::RunningCount() {
-    return State().running;
+    // Every slot is either free or holds a running tween.
+    const TweenState& state = State();
+    return state.records.size() - state.freeSlots.size();
 }
 
 void TweenSystem::Reset() {
@@ -190,7 +189,6 @@ void TweenSystem::Reset() {
     state.records.clear();
     state.freeSlots.clear();
     state.order.clear();
-    state.running = 0;
 }
 
 bool TweenSystem::IsActive(const Tween& tween) {

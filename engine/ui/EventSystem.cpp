@@ -89,7 +89,7 @@ bool EventSystem::Click(PointerHandler& handler) {
     Vector2 centre = InputState::PointerPosition();
     if (const auto* rect = handler.GetComponent<RectTransform>()) {
         if (const auto screen = rect->ScreenRect()) {
-            centre = {screen->x + screen->width * 0.5f, screen->y + screen->height * 0.5f};
+            centre = screen->Center();
             InputState::SetPointerPosition(centre);
         }
     }

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutResolver.h"
 #include "engine/ui/RectTransform.h"
@@ -32,7 +31,7 @@ std::vector<Ref<RectTransform>>& Work() {
 void LayoutQueue::MarkDirty(const RectTransform& rect) {
     const SceneObject& object = rect.Owner();
     const RectTransform* root = nullptr;
-    if (LayoutGroup::LiveOn(object) != nullptr || ContentSizeFitter::LiveOn(object) != nullptr) {
+    if (LayoutResolver::HasLayoutComponent(object)) {
         root = &rect;
     }
     for (const RectTransform* parent = rect.ParentRectTransform();

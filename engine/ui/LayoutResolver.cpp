@@ -12,10 +12,6 @@
 namespace engine {
 namespace {
 
-bool HasLayoutComponent(const SceneObject& object) {
-    return LayoutGroup::LiveOn(object) != nullptr || ContentSizeFitter::LiveOn(object) != nullptr;
-}
-
 float ContentPreferredSize(const RectTransform& rect, RectTransform::Axis axis) {
     const auto* label = rect.Owner().GetComponent<Text>();
     if (label != nullptr && label->IsLive()) {
@@ -28,6 +24,10 @@ float ContentPreferredSize(const RectTransform& rect, RectTransform::Axis axis) 
 
 }  // namespace
 
+bool LayoutResolver::HasLayoutComponent(const SceneObject& object) {
+    return LayoutGroup::LiveOn(object) != nullptr || ContentSizeFitter::LiveOn(object) != nullptr;
+}
+
 void LayoutResolver::Resolve(RectTransform& root) {
     if (!root.IsLive()) {
         return;
@@ -36,6 +36,7 @@ void LayoutResolver::Resolve(RectTransform& root) {
         Measure(root, axis);
         Arrange(root, axis);
     }
+    ForgetChildren(root);
 }
 
 float LayoutResolver::PreferredSize(RectTransform& rect, Axis axis) {
@@ -87,6 +88,17 @@ void LayoutResolver::Arrange(RectTransform& rect, Axis axis) {
     for (RectTransform* child : group->children_) {
         Arrange(*child, axis);
     }
+}
+
+void LayoutResolver::ForgetChildren(RectTransform& rect) {
+    LayoutGroup* group = rect.Owner().GetComponent<LayoutGroup>();
+    if (group == nullptr) {
+        return;
+    }
+    for (RectTransform* child : group->children_) {
+        ForgetChildren(*child);
+    }
+    group->children_.clear();
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class LayoutResolver {
     // the layout waiting first.
     static float PreferredSize(RectTransform& rect, Axis axis);
 
+    // A live layout group or size fitter on the object: what makes its rectangle lay out.
+    static bool HasLayoutComponent(const SceneObject& object);
+
   private:
     static float PreferredOf(RectTransform& rect, Axis axis);
     // Measures the rectangle's content along the axis, fits it when a fitter asks, and gives
@@ -30,6 +33,9 @@ class LayoutResolver {
     static float Measure(RectTransform& rect, Axis axis);
     static float MeasureGroup(class LayoutGroup& group, Axis axis);
     static void Arrange(RectTransform& rect, Axis axis);
+    // Empties the child lists the resolve filled (keeping their room), so that none is left
+    // pointing at a child destroyed before the next resolve.
+    static void ForgetChildren(RectTransform& rect);
 };
 
 }  // namespace engine

@@ -1,13 +1,9 @@
 #include "engine/ui/PointerHandler.h"
 
 #include <array>
-#include <exception>
-#include <string>
 
 #include "engine/core/Fields.h"
-#include "engine/core/Log.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/GuardedHook.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -35,16 +31,7 @@ void PointerHandler::Send(PointerHook hook, const PointerEvent& event) {
         return;
     }
     const auto index = static_cast<std::size_t>(hook);
-    // A hook may take the handler down with it (an immediate scene unload).
-    const Ref<PointerHandler> self(this);
-    const std::string_view type = TypeName();
-    try {
-        (this->*kHooks[index])(event);
-    } catch (const std::exception& error) {
-        const PointerHandler* alive = self.Get();
-        Log::Error(std::string(type) + "." + kHookNames[index] + ": " + error.what(),
-                   alive != nullptr ? alive->Owner().Name() : std::string());
-    }
+    RunGuarded(*this, kHookNames[index], [&] { (this->*kHooks[index])(event); });
 }
 
 void PointerHandler::Fields(FieldVisitor& visitor) {

@@ -134,25 +134,33 @@ void RectTransform::SetAnchoredPosition3D(Vector3 position) {
     Sync();
 }
 
+Vector2 RectTransform::CurrentOffsetMin() const {
+    return CurrentAnchoredPosition() - sizeDelta_ * pivot_;
+}
+
+Vector2 RectTransform::CurrentOffsetMax() const {
+    return CurrentAnchoredPosition() + sizeDelta_ * (Vector2{1.0f} - pivot_);
+}
+
 Vector2 RectTransform::OffsetMin() const {
     ResolvePendingLayout();
-    return CurrentAnchoredPosition() - sizeDelta_ * pivot_;
+    return CurrentOffsetMin();
 }
 
 Vector2 RectTransform::OffsetMax() const {
     ResolvePendingLayout();
-    return CurrentAnchoredPosition() + sizeDelta_ * (Vector2{1.0f} - pivot_);
+    return CurrentOffsetMax();
 }
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
-    const Vector2 keptMax = CurrentAnchoredPosition() + sizeDelta_ * (Vector2{1.0f} - pivot_);
+    const Vector2 keptMax = CurrentOffsetMax();
     const Vector2 size = keptMax - offset;
     SetAnchoredPosition(offset + size * pivot_);
     SetSizeDelta(size);
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
-    const Vector2 keptMin = CurrentAnchoredPosition() - sizeDelta_ * pivot_;
+    const Vector2 keptMin = CurrentOffsetMin();
     const Vector2 size = offset - keptMin;
     SetAnchoredPosition(keptMin + size * pivot_);
     SetSizeDelta(size);
@@ -339,9 +347,8 @@ std::optional<Rect> RectTransform::ScreenRect() const {
     if (canvas == nullptr) {
         return std::nullopt;
     }
-    ResolvePendingLayout();
     Vector3 corners[4];
-    GetWorldCorners(corners);
+    GetWorldCorners(corners);  // resolves the layout waiting first
     Vector2 min = canvas->WorldToScreen(corners[0]);
     Vector2 max = min;
     for (const Vector3& corner : corners) {

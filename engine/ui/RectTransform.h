@@ -171,6 +171,8 @@ class RectTransform final : public Component {
     Rect CurrentLocalRect() const;
     Rect CurrentParentRect() const;
     Vector2 CurrentAnchoredPosition() const;
+    Vector2 CurrentOffsetMin() const;
+    Vector2 CurrentOffsetMax() const;
     // Tells the layout that the rectangle's size or pivot changed.
     void LayoutInputChanged() const { LayoutQueue::SizeChanged(*this); }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/HexColor.h"
+
 namespace engine {
 namespace {
 
@@ -23,42 +25,6 @@ constexpr std::array<NamedColor, 23> kNamedColors{{
     {"orange", 0xFFA500},  {"purple", 0x800080},   {"red", 0xFF0000},       {"silver", 0xC0C0C0},
     {"teal", 0x008080},    {"white", 0xFFFFFF},    {"yellow", 0xFFFF00},
 }};
-
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
-}
-
-std::optional<Color> ParseHex(std::string_view digits) {
-    std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
-    const bool shortForm = digits.size() == 3 || digits.size() == 4;
-    const bool longForm = digits.size() == 6 || digits.size() == 8;
-    if (!shortForm && !longForm) {
-        return std::nullopt;
-    }
-    const std::size_t width = shortForm ? 1 : 2;
-    for (std::size_t i = 0; i * width < digits.size(); ++i) {
-        int value = 0;
-        for (std::size_t j = 0; j < width; ++j) {
-            const auto digit = HexDigit(digits[i * width + j]);
-            if (!digit) {
-                return std::nullopt;
-            }
-            value = value * 16 + *digit;
-        }
-        channels[i] =
-            shortForm ? static_cast<float>(value) / 15.0f : static_cast<float>(value) / 255.0f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
-}
 
 Color FromRgb(std::uint32_t rgb) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
@@ -190,7 +156,7 @@ bool RichTextRuns::Run::SameStyle(const Run& other) const {
 
 std::optional<Color> RichTextRuns::ParseColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') {
-        return ParseHex(text.substr(1));
+        return ParseHexColor(text.substr(1));
     }
     const std::string name = Lowered(text);
     for (const NamedColor& named : kNamedColors) {

@@ -10,16 +10,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-
-// Where a rectangle's centre lies along one axis of its parent's local space.
-float CentreInParent(const RectTransform& rect, int axis) {
-    const Rect inParent = rect.RectInParent();
-    return axis == 0 ? inParent.x + inParent.width * 0.5f : inParent.y + inParent.height * 0.5f;
-}
-
-}  // namespace
-
 void Slider::SetValue(float value) {
     Set(value, true);
 }
@@ -111,7 +101,7 @@ void Slider::OnPointerDown(const PointerEvent& event) {
     if (handle != nullptr && handle->ContainsScreenPoint(event.position) &&
         handle->ParentRectTransform() == Track()) {
         if (const std::optional<Vector2> local = Track()->ScreenPointToLocal(event.position)) {
-            grabOffset_ = (*local)[Axis()] - CentreInParent(*handle, Axis());
+            grabOffset_ = (*local)[Axis()] - handle->RectInParent().Center()[Axis()];
         }
     }
     float fraction = 0.0f;

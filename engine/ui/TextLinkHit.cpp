@@ -32,9 +32,8 @@ std::optional<LabelBox> BoxAt(const Text& label, Vector2 screenPoint, const Came
         return std::nullopt;
     }
     const Vector2 local = *found;
-    const Vector3 scale = label.GetTransform().LossyScale();
-    const float across = std::abs(scale.x);
-    const float up = std::abs(scale.y);
+    const float across = std::abs(label.GetTransform().LossyScale().x);
+    const float up = LabelPixelsPerUnit(label);
     if (up <= 0.0f) {
         return std::nullopt;
     }

@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Transform.h"
+
 namespace engine {
+
+float LabelPixelsPerUnit(const Text& label) {
+    return std::abs(label.GetTransform().LossyScale().y);
+}
 
 int HorizontalTextOffset(TextAlignment alignment, int room, int width) {
     switch (alignment) {

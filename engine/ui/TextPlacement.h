@@ -4,6 +4,10 @@
 
 namespace engine {
 
+// As the renderer draws a label: one canvas unit takes its world scale (up) in pixels. Nothing
+// can be laid out or drawn at zero or less.
+float LabelPixelsPerUnit(const Text& label);
+
 // Where laid-out text sits in the room it is given, by the label's alignment, in whole pixels:
 // the renderer draws by these and link hit tests read them, so a link is found where it shows.
 

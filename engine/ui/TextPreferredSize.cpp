@@ -2,18 +2,17 @@
 
 #include <cmath>
 
-#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMeasurer.h"
+#include "engine/ui/TextPlacement.h"
 
 namespace engine {
 
 std::optional<float> TextPreferredSize(const Text& label, const RectTransform& rect,
                                        RectTransform::Axis axis) {
     TextMeasurer* measurer = TextMeasurer::Installed();
-    // As the renderer draws it: one canvas unit takes the label's world scale in pixels.
-    const float pixelsPerUnit = std::abs(label.GetTransform().LossyScale().y);
+    const float pixelsPerUnit = LabelPixelsPerUnit(label);
     if (measurer == nullptr || pixelsPerUnit <= 0.0f) {
         return std::nullopt;
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextPlacement.h"
 
 namespace engine {
 namespace {
@@ -204,7 +205,7 @@ void GlUiPass::AddText(const Text& label) {
     }
     Corners box;
     CornersOf(*rect, box);
-    const float pixelsPerUnit = std::abs(label.GetTransform().LossyScale().y);
+    const float pixelsPerUnit = LabelPixelsPerUnit(label);
     if (pixelsPerUnit <= 0.0f) {
         return;
     }

@@ -271,6 +271,23 @@ TEST_F(LifecycleOrder, ErrorInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "b.update"), 1);
 }
 
+// A hook may take its own object down (an unload at once) and then throw: the error is still
+// logged, without the name of the object that is gone.
+TEST_F(LifecycleOrder, HookThatUnloadsItsSceneThenThrowsIsLoggedWithoutItsObject) {
+    engine::LogCapture capture;
+    engine::Scene& other = engine::SceneSystem::CreateScene("Other");
+    Recorder& failing = other.CreateObject("a").AddComponent<Recorder>("a");
+    failing.onUpdate = [&other](Recorder&) {
+        engine::SceneSystem::UnloadScene(other);
+        throw std::runtime_error("boom");
+    };
+    Frame();
+    const std::vector<engine::LogLine> errors = capture.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "Recorder.OnUpdate: boom");
+    EXPECT_EQ(errors[0].context, "");
+}
+
 using RefLifetime = testsupport::EngineTest;
 
 TEST_F(RefLifetime, ReadsNullOnceDestroyedNotBefore) {
