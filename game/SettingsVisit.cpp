@@ -49,7 +49,7 @@ std::optional<engine::Vector2> CentreOf(const engine::Component& control) {
     if (!screen) {
         return std::nullopt;
     }
-    return engine::Vector2{screen->x + screen->width * 0.5f, screen->y + screen->height * 0.5f};
+    return screen->Center();
 }
 
 // A finger's tap: down and up at one point within the frame.
